@@ -1,0 +1,8 @@
+#include "catalogue/DtLindqual.h"
+
+TDtmLindqual* DtmLindqual = nullptr;
+
+TDtmLindqual::TDtmLindqual(QObject* Owner) : QObject(Owner)
+{
+    setObjectName(QStringLiteral("DtmLindqual"));
+}

@@ -1,0 +1,54 @@
+#include "generation/ArchivoControl.h"
+
+#include "runtime/Paths.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+std::string CaracterTerminador(int Terminador)
+{
+    switch (Terminador) {
+    case 0:
+        return ";";
+    case 1:
+        return ",";
+    case 2:
+        return " ";
+    case 3:
+        return "\t";
+    default:
+        return "";
+    }
+}
+
+bool EsFecha(database::FieldType Tipo)
+{
+    return Tipo == database::FieldType::ftDate || Tipo == database::FieldType::ftDateTime;
+}
+
+} // namespace
+
+void EscribirArchivoControl(const TDatosGeneracion& Datos, const std::vector<TColumnaCarga>& Columnas,
+                            const runtime::HostProfile& Perfil)
+{
+    runtime::forceDirectoryOf(Datos.ArchivoControl, Perfil);
+    runtime::TextFile Archivo(Datos.ArchivoControl, Perfil);
+    Archivo.writeLine("LOAD DATA");
+    Archivo.writeLine("INFILE \"" + Datos.ArchivoPlano + "\"");
+    Archivo.writeLine("INTO TABLE " + Datos.Tabla + " APPEND");
+    Archivo.writeLine("FIELDS TERMINATED BY \"" + CaracterTerminador(Datos.Terminador) + "\"");
+    if (Datos.IncluirOptionally)
+        Archivo.writeLine("OPTIONALLY ENCLOSED BY '\"'");
+    Archivo.writeLine("(");
+
+    std::string Separador;
+    for (const auto& Columna : Columnas) {
+        std::string Linea = Separador + "        " + Columna.Nombre;
+        if (EsFecha(Columna.Tipo))
+            Linea += "   DATE \"" + Datos.FormatoFecha + "\"";
+        Archivo.write(Linea);
+        Separador = "," + Perfil.lineEnd;
+    }
+    Archivo.writeLine("  )");
+    Archivo.close();
+}

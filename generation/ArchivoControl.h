@@ -1,0 +1,10 @@
+#pragma once
+
+#include "generation/DatosGeneracion.h"
+#include "runtime/HostProfile.h"
+
+#include <vector>
+
+// Writes the SQL*Loader control file at Datos.ArchivoControl, making its directory first.
+void EscribirArchivoControl(const TDatosGeneracion& Datos, const std::vector<TColumnaCarga>& Columnas,
+                            const runtime::HostProfile& Perfil = runtime::HostProfile::native());

@@ -1,0 +1,63 @@
+#include "generation/Generacion.h"
+
+#include "catalogue/DtLindqual.h"
+#include "database/Engine.h"
+#include "generation/ArchivoBatch.h"
+#include "generation/ArchivoControl.h"
+#include "runtime/Trim.h"
+#include "ui/MessageBox.h"
+
+#include <stdexcept>
+
+void ValidarDatos(const TDatosGeneracion& Datos)
+{
+    const auto Vacio = [](const std::string& Texto) { return runtime::trim(Texto).empty(); };
+    if (Vacio(Datos.ArchivoPlano))
+        throw std::runtime_error("Archivo Plano Inválido");
+    if (Vacio(Datos.FormatoFecha))
+        throw std::runtime_error("Formato de fecha no válido");
+    if (Datos.Tabla.empty())
+        throw std::runtime_error("Debe seleccionar una tabla");
+    if (Vacio(Datos.ArchivoControl))
+        throw std::runtime_error("Archivo de Control no válido");
+    if (Datos.Servidor.empty())
+        throw std::runtime_error("Servidor no válido");
+    if (Datos.Usuario.empty())
+        throw std::runtime_error("Usuario no válido");
+    if (Datos.Password.empty())
+        throw std::runtime_error("Password no válido");
+}
+
+void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& Perfil)
+{
+    const char* Prohibidos = Perfil.colonEndsDirectory ? "<>:\"/\\|?*" : "/";
+    bool Valido = Tabla != "." && Tabla != ".." && Tabla.find_first_of(Prohibidos) == std::string::npos;
+    for (char c : Tabla)
+        Valido = Valido && static_cast<unsigned char>(c) >= 32;
+    if (!Valido)
+        throw std::runtime_error("El nombre de la tabla " + Tabla +
+                                 " no sirve como nombre de archivo");
+}
+
+void GenerarArchivos(const TDatosGeneracion& Datos)
+{
+    ValidarDatos(Datos);
+    ComprobarNombreTabla(Datos.Tabla);
+
+    database::Query& Query1 = DtmLindqual->Query1;
+    Query1.close();
+    Query1.setDatabaseName(Datos.Alias);
+    Query1.clearSql();
+    Query1.addSql("SELECT *");
+    Query1.addSql("FROM " + database::Engine::instance().tableReference(Datos.Alias, Datos.Tabla));
+    Query1.addSql("WHERE 1=0");
+    Query1.open();
+
+    std::vector<TColumnaCarga> Columnas;
+    for (int i = 0; i < Query1.fieldCount(); ++i)
+        Columnas.push_back({Query1.field(i).name, Query1.field(i).type});
+
+    EscribirArchivoControl(Datos, Columnas);
+    EscribirArchivoBatch(Datos);
+    ui::showMessage(QStringLiteral("Archivos generados"));
+}

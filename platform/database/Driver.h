@@ -1,0 +1,40 @@
+#pragma once
+
+#include "database/Config.h"
+#include "database/Field.h"
+#include "database/LoginPrompt.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace database {
+
+// An open connection to one alias's database.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    virtual std::vector<std::string> tableNames(bool systemTables) = 0;
+
+    // Prepares `sql` and reports its result columns without fetching a row.
+    virtual std::vector<Field> describe(const std::string& sql) = 0;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    // Whether connecting asks the login prompt first.
+    virtual bool needsLogin() const = 0;
+
+    // `alias` is the alias's section; for the empty alias name it is an empty section.
+    virtual std::unique_ptr<Connection> connect(const ConfigSection& alias,
+                                                const Credentials& credentials) = 0;
+
+    // `name` as this driver's SQL must write it to mean that table and nothing else: unchanged
+    // when it is a plain identifier, quoted otherwise.
+    virtual std::string tableReference(const std::string& name) const = 0;
+};
+
+} // namespace database

@@ -1,0 +1,176 @@
+#include "database/sqlite/SqliteDriver.h"
+
+#include "database/DatabaseError.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <regex>
+
+namespace database {
+
+namespace {
+
+constexpr const char* defaultLocalDatabase = "local.sqlite";
+
+class SqliteConnection : public Connection {
+public:
+    explicit SqliteConnection(sqlite3* db) : m_db(db) {}
+    ~SqliteConnection() override { sqlite3_close(m_db); }
+
+    std::vector<std::string> tableNames(bool systemTables) override
+    {
+        std::vector<std::string> names;
+        Statement statement(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (statement.step()) {
+            std::string name(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            if (systemTables || name.rfind("sqlite_", 0) != 0)
+                names.push_back(std::move(name));
+        }
+        return names;
+    }
+
+    std::vector<Field> describe(const std::string& sql) override
+    {
+        Statement statement(m_db, sql);
+        std::vector<Field> fields;
+        const int count = sqlite3_column_count(statement);
+        for (int i = 0; i < count; ++i) {
+            const char* declared = sqlite3_column_decltype(statement, i);
+            fields.push_back({sqlite3_column_name(statement, i),
+                              sqliteFieldType(declared ? declared : "")});
+        }
+        return fields;
+    }
+
+private:
+    class Statement {
+    public:
+        Statement(sqlite3* db, const std::string& sql) : m_db(db)
+        {
+            if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_statement,
+                                   nullptr) != SQLITE_OK)
+                throw DatabaseError(sqlite3_errmsg(db));
+        }
+        ~Statement() { sqlite3_finalize(m_statement); }
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+
+        operator sqlite3_stmt*() const { return m_statement; }
+
+        bool step()
+        {
+            const int result = sqlite3_step(m_statement);
+            if (result != SQLITE_ROW && result != SQLITE_DONE)
+                throw DatabaseError(sqlite3_errmsg(m_db));
+            return result == SQLITE_ROW;
+        }
+
+    private:
+        sqlite3* m_db;
+        sqlite3_stmt* m_statement = nullptr;
+    };
+
+    sqlite3* m_db;
+};
+
+class SqliteDriver : public Driver {
+public:
+    explicit SqliteDriver(std::string localDatabase, bool localIsDefault)
+        : m_localDatabase(std::move(localDatabase)), m_localIsDefault(localIsDefault)
+    {
+    }
+
+    bool needsLogin() const override { return false; }
+
+    std::unique_ptr<Connection> connect(const ConfigSection& alias, const Credentials&) override
+    {
+        if (alias.name.empty()) {
+            // Lindqual never creates a database: a first start without one lists no tables.
+            if (m_localIsDefault && !std::filesystem::exists(m_localDatabase))
+                return open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+            return openFile(m_localDatabase);
+        }
+        const std::string path = alias.value("PATH");
+        if (path.empty())
+            throw DatabaseError("Alias " + alias.name + " names no database file (PATH)");
+        return openFile(path);
+    }
+
+    std::string tableReference(const std::string& name) const override
+    {
+        static const std::regex plain("[A-Za-z_][A-Za-z0-9_]*");
+        if (std::regex_match(name, plain) &&
+            !sqlite3_keyword_check(name.c_str(), static_cast<int>(name.size())))
+            return name;
+        std::string quoted = "\"";
+        for (char c : name) {
+            quoted += c;
+            if (c == '"')
+                quoted += '"';
+        }
+        return quoted + '"';
+    }
+
+private:
+    static std::unique_ptr<Connection> openFile(const std::string& path)
+    {
+        if (!std::filesystem::is_regular_file(path))
+            throw DatabaseError("Database file not found: " + path);
+        return open(path, SQLITE_OPEN_READONLY);
+    }
+
+    static std::unique_ptr<Connection> open(const std::string& path, int flags)
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+            const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+            sqlite3_close(db);
+            throw DatabaseError("Cannot open " + path + ": " + message);
+        }
+        return std::make_unique<SqliteConnection>(db);
+    }
+
+    std::string m_localDatabase;
+    bool m_localIsDefault;
+};
+
+bool contains(const std::string& upper, const char* word) { return upper.find(word) != std::string::npos; }
+
+} // namespace
+
+FieldType sqliteFieldType(const std::string& declaredType)
+{
+    std::string upper = declaredType;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (contains(upper, "DATETIME") || contains(upper, "TIMESTAMP"))
+        return FieldType::ftDateTime;
+    if (contains(upper, "DATE"))
+        return FieldType::ftDate;
+    if (contains(upper, "TIME"))
+        return FieldType::ftTime;
+    // SQLite's column affinity rules, in their order.
+    if (contains(upper, "INT"))
+        return FieldType::ftInteger;
+    if (contains(upper, "CHAR") || contains(upper, "CLOB") || contains(upper, "TEXT"))
+        return FieldType::ftString;
+    if (upper.empty() || contains(upper, "BLOB"))
+        return FieldType::ftBlob;
+    if (contains(upper, "REAL") || contains(upper, "FLOA") || contains(upper, "DOUB"))
+        return FieldType::ftFloat;
+    return FieldType::ftBCD;
+}
+
+std::unique_ptr<Driver> makeSqliteDriver(const Config& config)
+{
+    std::string local = config.engineValue("LOCAL DATABASE");
+    const bool isDefault = local.empty();
+    // Resolved once, so that moving the working directory later does not move the database.
+    local = std::filesystem::absolute(isDefault ? defaultLocalDatabase : local).string();
+    return std::make_unique<SqliteDriver>(local, isDefault);
+}
+
+} // namespace database

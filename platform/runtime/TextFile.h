@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/HostProfile.h"
+
+#include <cstdio>
+#include <string>
+
+namespace runtime {
+
+// A text file written from start: created, or truncated when it exists. Every failure is an
+// IoError; the file is closed before the error leaves and whatever was written stays on disk.
+// The profile gives the line end; errors are always those of the host the program runs on.
+class TextFile {
+public:
+    TextFile(const std::string& path, const HostProfile& profile = HostProfile::native(),
+             bool ownerOnly = false);
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    void write(const std::string& text);
+    void writeLine(const std::string& text = std::string());
+    void close();
+
+private:
+    [[noreturn]] void failAndClose(int error);
+
+    std::FILE* m_file = nullptr;
+    const HostProfile& m_profile;
+};
+
+} // namespace runtime

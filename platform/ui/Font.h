@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFont>
+
+namespace ui {
+
+// "MS Sans Serif" 8 point where the host has it, else the host's sans font at the same 11 pixels.
+QFont standardFont();
+
+} // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/Application.h"
+
+#include <QObject>
+
+#include <utility>
+
+namespace ui {
+
+// Every handler runs inside this guard: exceptions must never travel through Qt's event loop, so
+// an escaping one goes to the top-level handler and the loop goes on.
+template <typename F>
+void guard(F&& handler) noexcept
+{
+    try {
+        std::forward<F>(handler)();
+    } catch (...) {
+        Application::handleException(std::current_exception());
+    }
+}
+
+// QObject::connect with the handler wrapped in the guard.
+template <typename Sender, typename Signal, typename F>
+QMetaObject::Connection onSignal(Sender* sender, Signal signal, QObject* context, F handler)
+{
+    return QObject::connect(sender, signal, context, [handler](auto&&... args) {
+        guard([&] { handler(std::forward<decltype(args)>(args)...); });
+    });
+}
+
+} // namespace ui
