@@ -100,6 +100,9 @@ const ConfigSection* Config::alias(const std::string& name) const
 Config Config::load(const std::string& path)
 {
     Config config;
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR)
+        failToStart(path + ": a directory, not a file");
     std::FILE* file = std::fopen(path.c_str(), "r");
     if (!file) {
         if (errno == ENOENT)

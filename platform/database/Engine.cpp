@@ -59,6 +59,7 @@ std::string Engine::aliasDriverName(const std::string& alias)
 
 Driver& Engine::driverFor(const std::string& alias)
 {
+    config(); // the drivers come with the engine's start
     const std::string type = aliasDriverName(alias);
     const auto it = m_drivers.find(type);
     if (it == m_drivers.end())

@@ -1,0 +1,167 @@
+#include "database/DatabaseError.h"
+#include "database/Engine.h"
+#include "database/Query.h"
+#include "database/sqlite/SqliteDriver.h"
+#include "support/SqliteFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using database::DatabaseError;
+using database::Engine;
+using database::Field;
+using database::FieldType;
+
+namespace {
+
+class StandardDriver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        createSqliteDatabase(m_dir / "local.sqlite",
+                             "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, INGRESO DATE);"
+                             "CREATE TABLE \"Mixed Name\" (A INT);"
+                             "CREATE TABLE CONTADOR (ID INTEGER PRIMARY KEY AUTOINCREMENT);"
+                             "CREATE VIEW VISTA AS SELECT * FROM EMPLEADOS;");
+        createSqliteDatabase(m_dir / "pruebas.sqlite", "CREATE TABLE PRUEBA (X REAL);");
+        useConfig("[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" +
+                  "\n[PRUEBAS]\nTYPE = STANDARD\nPATH = " + m_dir / "pruebas.sqlite" +
+                  "\n[ROTA]\nTYPE = STANDARD\nPATH = " + m_dir / "missing.sqlite" +
+                  "\n[RARA]\nTYPE = PARADOX\n");
+    }
+    void TearDown() override
+    {
+        Engine::instance().shutdown();
+        Engine::instance().setConfigPath(std::nullopt);
+    }
+    void useConfig(const std::string& text)
+    {
+        Engine::instance().shutdown();
+        Engine::instance().setConfigPath(writeEngineConfig(m_dir.path(), text));
+    }
+    std::vector<std::string> tables(const std::string& alias)
+    {
+        std::vector<std::string> names{"stale entry"};
+        Engine::instance().tableNames(alias, true, names);
+        return names;
+    }
+    std::string errorOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const DatabaseError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    TempDir m_dir;
+};
+
+} // namespace
+
+TEST_F(StandardDriver, ListsEveryTableOfTheFileWithSystemTablesAndNoViews)
+{
+    auto names = tables("");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"CONTADOR", "EMPLEADOS", "Mixed Name",
+                                               "sqlite_sequence"}));
+    EXPECT_EQ(tables("PRUEBAS"), std::vector<std::string>{"PRUEBA"});
+}
+
+TEST_F(StandardDriver, AliasErrorsAreClear)
+{
+    std::vector<std::string> names{"stale"};
+    EXPECT_EQ(errorOf([&] { Engine::instance().tableNames("NADA", true, names); }),
+              "Invalid alias name NADA");
+    EXPECT_EQ(errorOf([&] { Engine::instance().aliasDriverName("NADA"); }), "Invalid alias name NADA");
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(errorOf([&] { tables("ROTA"); }), "Database file not found: " + m_dir / "missing.sqlite");
+    EXPECT_EQ(Engine::instance().aliasDriverName("RARA"), "PARADOX");
+    EXPECT_NE(errorOf([&] { tables("RARA"); }).find("'PARADOX'"), std::string::npos);
+}
+
+TEST_F(StandardDriver, OneConnectionPerAliasKeptUntilShutdown)
+{
+    database::Connection& first = Engine::instance().connection("");
+    EXPECT_EQ(&Engine::instance().connection(""), &first);
+    EXPECT_EQ(tables("PRUEBAS"), std::vector<std::string>{"PRUEBA"});
+    // The held connection still serves the alias after its file is gone; a new one cannot.
+    std::filesystem::remove(m_dir / "pruebas.sqlite");
+    EXPECT_EQ(tables("PRUEBAS"), std::vector<std::string>{"PRUEBA"});
+    Engine::instance().shutdown();
+    EXPECT_NE(errorOf([&] { tables("PRUEBAS"); }), "no error");
+}
+
+TEST_F(StandardDriver, TheDefaultLocalDatabaseMayBeMissingAndIsNeverCreated)
+{
+    TempDir work;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(work.path());
+    useConfig("");
+    EXPECT_TRUE(tables("").empty());
+    EXPECT_FALSE(std::filesystem::exists(work / "local.sqlite"));
+    EXPECT_EQ(errorOf([] {
+                  database::Query query;
+                  query.addSql("SELECT * FROM EMPLEADOS");
+                  query.open();
+              }),
+              "no such table: EMPLEADOS");
+    std::filesystem::current_path(cwd);
+}
+
+TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice)
+{
+    createSqliteDatabase(m_dir / "local.sqlite",
+                         "CREATE TABLE TIPOS (I INTEGER, T TEXT, D DATE, DT DATETIME, TS TIMESTAMP,"
+                         " TM TIME, R REAL, N NUMERIC, B BLOB, V VARCHAR(10), U);");
+    database::Query query;
+    query.setDatabaseName("");
+    query.addSql("SELECT *");
+    query.addSql("FROM TIPOS");
+    query.addSql("WHERE 1=0");
+    EXPECT_EQ(query.sqlText(), "SELECT *\nFROM TIPOS\nWHERE 1=0");
+    query.open();
+    EXPECT_TRUE(query.isActive());
+    const std::vector<Field> expected{
+        {"I", FieldType::ftInteger}, {"T", FieldType::ftString},   {"D", FieldType::ftDate},
+        {"DT", FieldType::ftDateTime}, {"TS", FieldType::ftDateTime}, {"TM", FieldType::ftTime},
+        {"R", FieldType::ftFloat},   {"N", FieldType::ftBCD},      {"B", FieldType::ftBlob},
+        {"V", FieldType::ftString},  {"U", FieldType::ftBlob}};
+    ASSERT_EQ(query.fieldCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < query.fieldCount(); ++i)
+        EXPECT_EQ(query.field(i), expected[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(errorOf([&] { query.setDatabaseName("PRUEBAS"); }),
+              "Cannot perform this operation on an open dataset");
+    query.close();
+    query.close();
+    EXPECT_FALSE(query.isActive());
+    EXPECT_EQ(query.fieldCount(), 0);
+}
+
+TEST(SqliteFieldType, DeclaredTypesMapByDateWordsThenAffinity)
+{
+    const std::pair<const char*, FieldType> cases[] = {
+        {"datetime", FieldType::ftDateTime},     {"TIMESTAMP(6)", FieldType::ftDateTime},
+        {"Date", FieldType::ftDate},             {"TIME", FieldType::ftTime},
+        {"BIGINT", FieldType::ftInteger},        {"NVARCHAR(20)", FieldType::ftString},
+        {"CLOB", FieldType::ftString},           {"", FieldType::ftBlob},
+        {"DOUBLE PRECISION", FieldType::ftFloat}, {"DECIMAL(10,2)", FieldType::ftBCD},
+    };
+    for (const auto& [declared, type] : cases)
+        EXPECT_EQ(database::sqliteFieldType(declared), type) << declared;
+}
+
+TEST_F(StandardDriver, TableReferencesQuoteAnythingButPlainNames)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"EMPLEADOS", "EMPLEADOS"},          {"_x1", "_x1"},
+        {"Mixed Name", "\"Mixed Name\""},   {"A.B", "\"A.B\""},
+        {"x\"; DROP TABLE y; --", "\"x\"\"; DROP TABLE y; --\""},
+        {"select", "\"select\""},            {"1abc", "\"1abc\""},
+    };
+    for (const auto& [name, reference] : cases)
+        EXPECT_EQ(Engine::instance().tableReference("", name), reference);
+}
