@@ -1,5 +1,6 @@
 #include "support/Modal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>

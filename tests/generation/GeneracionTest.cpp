@@ -1,0 +1,228 @@
+#include "catalogue/DtLindqual.h"
+#include "database/DatabaseError.h"
+#include "database/Engine.h"
+#include "generation/Generacion.h"
+#include "runtime/IoError.h"
+#include "support/Modal.h"
+#include "support/SqliteFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using database::Engine;
+
+namespace {
+
+TDatosGeneracion datosCompletos(const std::string& dir)
+{
+    TDatosGeneracion d;
+    d.Alias = "";
+    d.Tabla = "EMPLEADOS";
+    d.ArchivoPlano = "/datos/emple.txt";
+    d.ArchivoControl = dir + "/EMPLEADOS.ctl";
+    d.FormatoFecha = "DD/MM/YYYY";
+    d.Ejecutable = "sqlldr";
+    d.Servidor = "ORCL";
+    d.Usuario = "SCOTT";
+    d.Password = "tiger";
+    d.DirectorioBatch = dir;
+    return d;
+}
+
+std::string mensajeDe(const std::function<void()>& accion)
+{
+    try {
+        accion();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "sin error";
+}
+
+class Generacion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DtmLindqual = &m_dtm;
+        createSqliteDatabase(m_dir / "local.sqlite",
+                             "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, ALTA DATE,"
+                             " INGRESO DATETIME, CAMBIO TIMESTAMP, HORA TIME);"
+                             "CREATE TABLE \"Mixed Tabla\" (X INTEGER, F DATE);"
+                             "CREATE TABLE OTRA (Y TEXT);");
+        Engine::instance().shutdown();
+        Engine::instance().setConfigPath(
+            writeEngineConfig(m_dir.path(), "[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" + "\n"));
+        std::filesystem::create_directory(m_dir / "out");
+    }
+    void TearDown() override
+    {
+        Engine::instance().shutdown();
+        Engine::instance().setConfigPath(std::nullopt);
+        DtmLindqual = nullptr;
+    }
+
+    // Runs the command, answering its success box; returns the box's title and text.
+    std::pair<QString, QString> generar(const TDatosGeneracion& datos)
+    {
+        QString titulo;
+        const QString texto = messageShownBy([&] { GenerarArchivos(datos); }, &titulo);
+        return {titulo, texto};
+    }
+
+    TDtmLindqual m_dtm;
+    TempDir m_dir;
+};
+
+} // namespace
+
+TEST(ValidarDatos, ChecksInOrderWithTheirMessages)
+{
+    TDatosGeneracion vacio;
+    EXPECT_EQ(mensajeDe([&] { ValidarDatos(vacio); }), "Archivo Plano Inválido");
+    EXPECT_EQ(std::string("Archivo Plano Inválido").find("\xc3\xa1"), 17u);
+
+    struct Caso {
+        std::function<void(TDatosGeneracion&)> cambio;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {[](auto& d) { d.ArchivoPlano = " \t"; }, "Archivo Plano Inválido"},
+        {[](auto& d) { d.FormatoFecha = "   "; }, "Formato de fecha no válido"},
+        {[](auto& d) { d.Tabla = ""; }, "Debe seleccionar una tabla"},
+        {[](auto& d) { d.ArchivoControl = " "; }, "Archivo de Control no válido"},
+        {[](auto& d) { d.Servidor = ""; }, "Servidor no válido"},
+        {[](auto& d) { d.Usuario = ""; }, "Usuario no válido"},
+        {[](auto& d) { d.Password = ""; }, "Password no válido"},
+        {[](auto& d) { d.Servidor = " "; d.Usuario = " "; d.Password = " "; }, "sin error"},
+        {[](auto& d) { d.FormatoFecha = "\x01" "D\x1f"; }, "sin error"},
+        {[](auto& d) { d.Tabla = ""; d.Password = ""; }, "Debe seleccionar una tabla"},
+    };
+    for (const auto& c : casos) {
+        auto datos = datosCompletos("/tmp");
+        c.cambio(datos);
+        EXPECT_EQ(mensajeDe([&] { ValidarDatos(datos); }), c.mensaje);
+    }
+}
+
+TEST(ComprobarNombreTabla, RefusesNamesThatLeaveTheDirectory)
+{
+    const std::pair<const char*, bool> posix[] = {
+        {"EMPLEADOS", true}, {"A.B", true}, {"Año", true}, {"..x", true},
+        {"../x", false},     {"a/b", false}, {"..", false}, {".", false}, {"a\nb", false},
+    };
+    for (const auto& [nombre, valido] : posix)
+        EXPECT_EQ(mensajeDe([&] { ComprobarNombreTabla(nombre, runtime::HostProfile::posix()); }) ==
+                      "sin error",
+                  valido)
+            << nombre;
+    for (const char* nombre : {"a\\b", "C:x", "a*b", "a?b", "a|b", "a\"b", "a<b"})
+        EXPECT_EQ(mensajeDe([&] { ComprobarNombreTabla(nombre, runtime::HostProfile::windows()); }),
+                  std::string("El nombre de la tabla ") + nombre + " no sirve como nombre de archivo");
+}
+
+TEST_F(Generacion, DescribesTheTableAndWritesBothFiles)
+{
+    const auto datos = datosCompletos(m_dir / "out");
+    const auto [titulo, texto] = generar(datos);
+    EXPECT_EQ(titulo, "Lindqual");
+    EXPECT_EQ(texto, "Archivos generados");
+    EXPECT_EQ(m_dtm.Query1.sql(), (std::vector<std::string>{"SELECT *", "FROM EMPLEADOS", "WHERE 1=0"}));
+    EXPECT_TRUE(m_dtm.Query1.isActive());
+    EXPECT_EQ(readFile(m_dir / "out/EMPLEADOS.ctl"),
+              "LOAD DATA\nINFILE \"/datos/emple.txt\"\nINTO TABLE EMPLEADOS APPEND\n"
+              "FIELDS TERMINATED BY \";\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n"
+              "        CODIGO,\n        NOMBRE,\n"
+              "        ALTA   DATE \"DD/MM/YYYY\",\n"
+              "        INGRESO   DATE \"DD/MM/YYYY\",\n"
+              "        CAMBIO   DATE \"DD/MM/YYYY\",\n"
+              "        HORA  )\n");
+    EXPECT_EQ(readFile(m_dir / "out/EMPLEADOS.sh"),
+              "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl log=EMPLEADOS.log\n");
+}
+
+TEST_F(Generacion, ANameNeedingQuotesStillDescribesThatTable)
+{
+    auto datos = datosCompletos(m_dir / "out");
+    datos.Tabla = "Mixed Tabla";
+    datos.ArchivoControl = m_dir / "out/Mixed Tabla.ctl";
+    generar(datos);
+    EXPECT_EQ(m_dtm.Query1.sql()[1], "FROM \"Mixed Tabla\"");
+    const std::string control = readFile(m_dir / "out/Mixed Tabla.ctl");
+    EXPECT_NE(control.find("INTO TABLE Mixed Tabla APPEND\n"), std::string::npos);
+    EXPECT_NE(control.find("        X,\n        F   DATE \"DD/MM/YYYY\"  )\n"), std::string::npos);
+}
+
+TEST_F(Generacion, FailuresEndTheRunBeforeAnythingIsWritten)
+{
+    auto datos = datosCompletos(m_dir / "out");
+    datos.Tabla = "NO_EXISTE";
+    EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }), "no such table: NO_EXISTE");
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
+    EXPECT_FALSE(m_dtm.Query1.isActive());
+
+    datos = datosCompletos(m_dir / "out");
+    datos.Alias = "DESCONOCIDO";
+    EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }), "Invalid alias name DESCONOCIDO");
+
+    datos = datosCompletos(m_dir / "out");
+    datos.Tabla = "../fuera";
+    EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }),
+              "El nombre de la tabla ../fuera no sirve como nombre de archivo");
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
+}
+
+TEST_F(Generacion, ValidationTouchesNeitherTheQueryNorTheDisk)
+{
+    generar(datosCompletos(m_dir / "out"));
+    auto datos = datosCompletos(m_dir / "otro");
+    datos.Password = "";
+    EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }), "Password no válido");
+    EXPECT_TRUE(m_dtm.Query1.isActive());
+    EXPECT_EQ(m_dtm.Query1.sql()[1], "FROM EMPLEADOS");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "otro"));
+}
+
+TEST_F(Generacion, ASecondRunReopensTheQueryAndOverwrites)
+{
+    generar(datosCompletos(m_dir / "out"));
+    auto datos = datosCompletos(m_dir / "out");
+    datos.Tabla = "OTRA";
+    generar(datos);
+    EXPECT_EQ(m_dtm.Query1.sql()[1], "FROM OTRA");
+    EXPECT_EQ(m_dtm.Query1.fieldCount(), 1);
+    // The control path was chosen for EMPLEADOS; the batch follows the table selected now.
+    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("INTO TABLE OTRA APPEND"), std::string::npos);
+    EXPECT_EQ(readFile(m_dir / "out/OTRA.sh"),
+              "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=OTRA.ctl log=OTRA.log\n");
+}
+
+TEST_F(Generacion, ABatchFailureKeepsTheControlFile)
+{
+    auto datos = datosCompletos(m_dir / "out");
+    datos.DirectorioBatch = m_dir / "no/existe";
+    EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }), "Invalid filename");
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "out/EMPLEADOS.ctl"));
+    EXPECT_TRUE(m_dtm.Query1.isActive());
+}
+
+TEST_F(Generacion, AThousandColumnsAndNonAsciiNames)
+{
+    std::string sql = "CREATE TABLE ANCHA (";
+    for (int i = 0; i < 1000; ++i)
+        sql += (i ? ", C" : "C") + std::to_string(i) + (i % 2 ? " DATE" : " TEXT");
+    createSqliteDatabase(m_dir / "local.sqlite", sql + "); CREATE TABLE \"AÑO\" (\"DÍA\" DATE);");
+    auto datos = datosCompletos(m_dir / "out");
+    datos.Tabla = "ANCHA";
+    generar(datos);
+    const std::string control = readFile(m_dir / "out/EMPLEADOS.ctl");
+    EXPECT_NE(control.find("        C0,\n        C1   DATE \"DD/MM/YYYY\",\n"), std::string::npos);
+    EXPECT_NE(control.find("        C999   DATE \"DD/MM/YYYY\"  )\n"), std::string::npos);
+
+    datos.Tabla = "AÑO";
+    generar(datos);
+    EXPECT_EQ(m_dtm.Query1.sql()[1], "FROM \"AÑO\"");
+    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("        DÍA   DATE"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "out/AÑO.sh"));
+}
