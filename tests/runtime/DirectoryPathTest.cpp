@@ -1,0 +1,42 @@
+#include "runtime/DirectoryPath.h"
+
+#include <gtest/gtest.h>
+
+using runtime::DirectoryPath;
+using runtime::HostProfile;
+
+TEST(DirectoryPath, TakesAPathApartAndBuildsItsLines) {
+    struct Case {
+        std::string directory;
+        const HostProfile& profile;
+        std::string root;
+        std::vector<std::string> names;
+        std::string upToOne;
+    };
+    const Case cases[] = {
+        {"/", HostProfile::posix(), "/", {}, "/"},
+        {"/home/ana/cargas", HostProfile::posix(), "/", {"home", "ana", "cargas"}, "/home"},
+        {"/home//ana/", HostProfile::posix(), "/", {"home", "ana"}, "/home"},
+        {"C:\\", HostProfile::windows(), "C:\\", {}, "C:\\"},
+        {"C:\\DATOS\\2024", HostProfile::windows(), "C:\\", {"DATOS", "2024"}, "C:\\DATOS"},
+        {"d:", HostProfile::windows(), "d:\\", {}, "d:\\"},
+    };
+    for (const auto& c : cases) {
+        const auto path = DirectoryPath::parse(c.directory, c.profile);
+        EXPECT_EQ(path.root, c.root) << c.directory;
+        EXPECT_EQ(path.names, c.names) << c.directory;
+        EXPECT_EQ(path.upTo(0, c.profile), c.root) << c.directory;
+        EXPECT_EQ(path.upTo(1, c.profile), c.upToOne) << c.directory;
+    }
+    EXPECT_EQ(DirectoryPath::parse("/home/ana/cargas", HostProfile::posix())
+                  .upTo(3, HostProfile::posix()),
+              "/home/ana/cargas");
+}
+
+TEST(DirectoryPath, AChildOfARootGetsNoDoubledSeparator) {
+    EXPECT_EQ(runtime::childDirectory("/", "home", HostProfile::posix()), "/home");
+    EXPECT_EQ(runtime::childDirectory("/home", "ana", HostProfile::posix()), "/home/ana");
+    EXPECT_EQ(runtime::childDirectory("C:\\", "DATOS", HostProfile::windows()), "C:\\DATOS");
+    EXPECT_EQ(runtime::childDirectory("C:\\DATOS", "2024", HostProfile::windows()),
+              "C:\\DATOS\\2024");
+}
