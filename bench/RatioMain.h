@@ -1,0 +1,42 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+// Runs the registered benchmarks and prints how many times slower `subject` is than `baseline`,
+// both measured in the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double time(const std::string& name) const
+    {
+        const auto it = m_times.find(name);
+        return it == m_times.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+inline int runWithRatio(int argc, char** argv, const char* subject, const char* baseline,
+                        double aim)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double base = reporter.time(baseline);
+    if (base > 0) {
+        const double ratio = reporter.time(subject) / base;
+        std::printf("ratio %s / %s = %.2f (aim: at most %.1f)\n", subject, baseline, ratio, aim);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
