@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <type_traits>
 #include <utility>
 
 namespace ui {
@@ -20,12 +21,18 @@ void guard(F&& handler) noexcept
     }
 }
 
-// QObject::connect with the handler wrapped in the guard.
+// QObject::connect with the handler wrapped in the guard. The handler may take the signal's
+// arguments or none.
 template <typename Sender, typename Signal, typename F>
 QMetaObject::Connection onSignal(Sender* sender, Signal signal, QObject* context, F handler)
 {
     return QObject::connect(sender, signal, context, [handler](auto&&... args) {
-        guard([&] { handler(std::forward<decltype(args)>(args)...); });
+        guard([&] {
+            if constexpr (std::is_invocable_v<F, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
+        });
     });
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/BitButton.h"
+#include "ui/ComboBox.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/ListBox.h"
+#include "ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+// The main window: the alias, the table, the files, the terminator, the date mask and the login
+// for the loader, and "Generar".
+class TFrmLindqual : public ui::Form {
+    Q_OBJECT
+
+public:
+    explicit TFrmLindqual(QWidget* Owner = nullptr);
+
+    void FormShow(QObject* Sender);
+    void CmbBoxAliasChange(QObject* Sender);
+    void BitBtnArchivoPlanoClick(QObject* Sender);
+    void BtnFormatoFechaClick(QObject* Sender);
+    void BitBtn2Click(QObject* Sender);
+    void BitBtnOkClick(QObject* Sender);
+
+    QLabel* LblAlias;
+    ui::ComboBox* CmbBoxAlias;
+    ui::ListBox* LstBoxTablas;
+    ui::BitButton* BitBtnOk;
+    ui::BitButton* BitBtn1;
+    QGroupBox* GroupBox1;
+    QLabel* LblArchivoPlano1;
+    ui::BitButton* BitBtnArchivoPlano;
+    ui::Label* LblArchivoPlano;
+    QPushButton* BtnFormatoFecha;
+    QLineEdit* EdtFormatoFecha;
+    ui::RadioGroup* RadGrpTerminador;
+    QCheckBox* ChkBoxIncluirOptionally;
+    QLabel* Label1;
+    ui::BitButton* BitBtn2;
+    ui::Label* LblArchivoDeControl;
+    QGroupBox* GroupBox2;
+    QLabel* Label3;
+    ui::ComboBox* CmbBoxEjecutable;
+    QLabel* Label2;
+    QLineEdit* EdtServidor;
+    QLabel* Label4;
+    QLineEdit* EdtUsuario;
+    QLabel* Label5;
+    QLineEdit* EdtPassword;
+};
+
+extern TFrmLindqual* FrmLindqual;
