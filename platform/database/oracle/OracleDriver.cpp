@@ -1,6 +1,10 @@
 #include "database/oracle/OracleDriver.h"
 
-#include "database/DatabaseError.h"
+#include "database/oracle/OracleClient.h"
+#include "database/oracle/OracleConnection.h"
+#include "database/oracle/OracleIdentifier.h"
+
+#include <optional>
 
 namespace database {
 
@@ -8,16 +12,32 @@ namespace {
 
 class OracleDriver : public Driver {
 public:
+    explicit OracleDriver(std::string clientPath) : m_clientPath(std::move(clientPath)) {}
+
     bool needsLogin() const override { return true; }
-    std::unique_ptr<Connection> connect(const ConfigSection&, const Credentials&) override
-    {
-        throw DatabaseError("The ORACLE driver is not available in this build");
+
+    std::unique_ptr<Connection> connect(const ConfigSection& alias,
+                                        const Credentials& credentials) override {
+        // Loaded at the first connection, so that a missing client troubles only Oracle aliases.
+        if (!m_client)
+            m_client = loadOracleClient(m_clientPath);
+        return std::make_unique<OracleConnection>(*m_client, alias.value("SERVER NAME"),
+                                                  credentials);
     }
-    std::string tableReference(const std::string& name) const override { return name; }
+
+    std::string tableReference(const std::string& name) const override {
+        return oracleTableReference(name);
+    }
+
+private:
+    std::string m_clientPath;
+    std::optional<oci::Functions> m_client;
 };
 
 } // namespace
 
-std::unique_ptr<Driver> makeOracleDriver(const Config&) { return std::make_unique<OracleDriver>(); }
+std::unique_ptr<Driver> makeOracleDriver(const Config& config) {
+    return std::make_unique<OracleDriver>(config.engineValue("ORACLE CLIENT"));
+}
 
 } // namespace database

@@ -1,0 +1,53 @@
+#include "database/oracle/OracleConnection.h"
+
+#include "database/oracle/OracleStatement.h"
+
+namespace database {
+
+namespace {
+
+const oci::text* bytes(const std::string& text) {
+    return reinterpret_cast<const oci::text*>(text.data());
+}
+
+oci::ub4 length(const std::string& text) {
+    return static_cast<oci::ub4>(text.size());
+}
+
+} // namespace
+
+OracleConnection::OracleConnection(const oci::Functions& api, const std::string& server,
+                                   const Credentials& credentials)
+    : m_environment(api) {
+    m_environment.check(api.logon2(m_environment.handle(), m_environment.error(), &m_service,
+                                   bytes(credentials.user), length(credentials.user),
+                                   bytes(credentials.password), length(credentials.password),
+                                   bytes(server), length(server), oci::modeDefault),
+                        "OCILogon2");
+}
+
+OracleConnection::~OracleConnection() {
+    // A failed log-off, such as that of a session the server already lost, leaves nothing to do:
+    // freeing the environment next releases whatever remains.
+    m_environment.api().logoff(m_service, m_environment.error());
+}
+
+std::vector<std::string> OracleConnection::tableNames(bool systemTables) {
+    const auto users = OracleStatement(m_environment, m_service, "SELECT USER FROM dual").rows(1);
+    const std::string user = users.empty() ? std::string() : users.front().front();
+    // Dropped tables stay in the dictionary under their recycle-bin names until purged.
+    std::string sql = "SELECT owner, table_name FROM all_tables WHERE dropped = 'NO'";
+    if (!systemTables)
+        sql += " AND owner NOT IN (SELECT username FROM all_users WHERE oracle_maintained = 'Y')";
+    sql += " ORDER BY owner, table_name";
+    std::vector<std::string> names;
+    for (const auto& row : OracleStatement(m_environment, m_service, sql).rows(2))
+        names.push_back(row[0] == user ? row[1] : row[0] + '.' + row[1]);
+    return names;
+}
+
+std::vector<Field> OracleConnection::describe(const std::string& sql) {
+    return OracleStatement(m_environment, m_service, sql).describe();
+}
+
+} // namespace database

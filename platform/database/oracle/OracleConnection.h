@@ -1,0 +1,30 @@
+#pragma once
+
+#include "database/Driver.h"
+#include "database/oracle/OciEnvironment.h"
+
+#include <string>
+#include <vector>
+
+namespace database {
+
+// A session logged on to one Oracle server, logged off when it goes.
+class OracleConnection : public Connection {
+public:
+    OracleConnection(const oci::Functions& api, const std::string& server,
+                     const Credentials& credentials);
+    ~OracleConnection() override;
+    OracleConnection(const OracleConnection&) = delete;
+    OracleConnection& operator=(const OracleConnection&) = delete;
+
+    // The tables the user can see: the user's own by bare name, the others as OWNER.TABLE. Without
+    // system tables, those of the schemas Oracle maintains are left out.
+    std::vector<std::string> tableNames(bool systemTables) override;
+    std::vector<Field> describe(const std::string& sql) override;
+
+private:
+    OciEnvironment m_environment;
+    void* m_service = nullptr;
+};
+
+} // namespace database

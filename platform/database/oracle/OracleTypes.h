@@ -1,0 +1,14 @@
+#pragma once
+
+#include "database/Field.h"
+#include "database/oracle/Oci.h"
+
+#include <optional>
+
+namespace database {
+
+// The field type of a described column; empty for the types the engine cannot represent
+// (objects, references, cursors, collections, vectors), which are left out of the fields.
+std::optional<FieldType> oracleFieldType(oci::ub2 dataType, oci::sb2 precision, oci::sb1 scale);
+
+} // namespace database

@@ -1,0 +1,88 @@
+#include "database/Engine.h"
+#include "fakeoci/OracleFixture.h"
+
+using database::Engine;
+using database::Field;
+using database::FieldType;
+
+namespace {
+
+using OracleCatalogue = OracleFixture;
+
+TEST_F(OracleCatalogue, ListsOwnTablesBareAndOtherSchemasDottedWithoutTheRecycleBin) {
+    EXPECT_EQ(tables("PRODUCCION"),
+              (std::vector<std::string>{"HR.Centros de Coste", "HR.DEPARTMENTS", "EMP",
+                                        "Mixed Case", "SYS.OBJ$"}));
+    EXPECT_EQ(
+        tables("PRODUCCION", false),
+        (std::vector<std::string>{"HR.Centros de Coste", "HR.DEPARTMENTS", "EMP", "Mixed Case"}));
+}
+
+TEST_F(OracleCatalogue, EveryListedTableIsDescribedThroughItsReference) {
+    const std::vector<std::pair<std::string, std::vector<Field>>> expected = {
+        {"HR.Centros de Coste", {{"CODIGO", FieldType::ftString}}},
+        {"HR.DEPARTMENTS", {{"DEPARTMENT_ID", FieldType::ftInteger}}},
+        {"EMP",
+         {{"EMPNO", FieldType::ftInteger},
+          {"ENAME", FieldType::ftString},
+          {"HIREDATE", FieldType::ftDateTime}}},
+        {"Mixed Case", {{"ID", FieldType::ftInteger}}},
+        {"SYS.OBJ$", {{"OBJ#", FieldType::ftFloat}}},
+    };
+    const std::vector<std::string> listed = tables("PRODUCCION");
+    ASSERT_EQ(listed.size(), expected.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i], expected[i].first);
+        const std::string reference = Engine::instance().tableReference("PRODUCCION", listed[i]);
+        EXPECT_EQ(describe("PRODUCCION", reference), expected[i].second) << reference;
+    }
+}
+
+TEST_F(OracleCatalogue, ColumnTypesAreMappedAndObjectsLeftOut) {
+    const std::vector<std::pair<std::string, std::optional<FieldType>>> columns = {
+        {"NUMBER(4)", FieldType::ftInteger},
+        {"NUMBER(9,0)", FieldType::ftInteger},
+        {"NUMBER(12)", FieldType::ftBCD},
+        {"NUMBER(7,2)", FieldType::ftBCD},
+        {"NUMBER", FieldType::ftFloat},
+        {"FLOAT", FieldType::ftFloat},
+        {"BINARY_DOUBLE", FieldType::ftFloat},
+        {"VARCHAR2(30)", FieldType::ftString},
+        {"NVARCHAR2(30)", FieldType::ftString},
+        {"CHAR(3)", FieldType::ftString},
+        {"ROWID", FieldType::ftString},
+        {"INTERVAL YEAR(2) TO MONTH", FieldType::ftString},
+        {"INTERVAL DAY(2) TO SECOND(6)", FieldType::ftString},
+        {"DATE", FieldType::ftDateTime},
+        {"TIMESTAMP(6)", FieldType::ftDateTime},
+        {"TIMESTAMP(6) WITH TIME ZONE", FieldType::ftDateTime},
+        {"TIMESTAMP(6) WITH LOCAL TIME ZONE", FieldType::ftDateTime},
+        {"CLOB", FieldType::ftMemo},
+        {"LONG", FieldType::ftMemo},
+        {"BLOB", FieldType::ftBlob},
+        {"RAW(16)", FieldType::ftBlob},
+        {"LONG RAW", FieldType::ftBlob},
+        {"MDSYS.SDO_GEOMETRY", std::nullopt},
+        {"REF PERSONA_T", std::nullopt},
+    };
+    std::vector<Field> expected;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string name = "C" + std::to_string(i);
+        fake().addColumn("SCOTT", "TIPOS", name, columns[i].first);
+        if (columns[i].second)
+            expected.push_back({name, *columns[i].second});
+    }
+    const std::vector<Field> fields = describe("PRODUCCION", "TIPOS");
+    EXPECT_EQ(fields, expected);
+    for (std::size_t i = 0; i < std::min(fields.size(), expected.size()); ++i)
+        EXPECT_EQ(fields[i], expected[i]) << fields[i].name;
+}
+
+TEST_F(OracleCatalogue, AStatementTheServerRefusesGivesItsMessage) {
+    EXPECT_EQ(errorOf([&] { describe("PRODUCCION", "NOEXISTE"); }),
+              "ORA-00942: table or view does not exist");
+    EXPECT_EQ(errorOf([&] { describe("PRODUCCION", "Mixed Case"); }),
+              "ORA-00903: invalid table name");
+}
+
+} // namespace
