@@ -1,0 +1,145 @@
+#include "support/Modal.h"
+#include "ui/Application.h"
+#include "ui/ComboBox.h"
+#include "ui/Guard.h"
+#include "ui/ListBox.h"
+#include "ui/ListError.h"
+#include "ui/MessageBox.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct BoxSeen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QPoint centre;
+};
+
+// Answers the next message box with `key` (or its first button when none) and records it.
+void recordBox(BoxSeen* seen, int key = 0)
+{
+    whenModal([seen, key](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        for (auto* b : box->buttons())
+            seen->buttons.append(b->text());
+        seen->centre = box->frameGeometry().center();
+        if (key)
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        else
+            box->buttons().first()->click();
+    });
+}
+
+} // namespace
+
+TEST(Application, TheErrorBoxAlwaysAppendsAFullStop)
+{
+    ui::Application::setTitle(QStringLiteral("Lindqual"));
+    for (const char* message : {"Debe seleccionar una tabla", "Ya termina.", "Archivo Plano Inválido"}) {
+        BoxSeen seen;
+        recordBox(&seen);
+        ui::guard([&] { throw std::runtime_error(message); });
+        EXPECT_EQ(seen.title, "Lindqual");
+        EXPECT_EQ(seen.text, QString::fromUtf8(message) + ".");
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_EQ(seen.buttons.size(), 1);
+    }
+}
+
+TEST(Application, AHandlerFailureDoesNotStopTheEventLoop)
+{
+    QPushButton button;
+    int runs = 0;
+    ui::onSignal(&button, &QPushButton::clicked, &button, [&] {
+        ++runs;
+        throw std::runtime_error("falla");
+    });
+    for (int i = 0; i < 2; ++i) {
+        BoxSeen seen;
+        recordBox(&seen);
+        button.click();
+        EXPECT_EQ(seen.text, "falla.");
+    }
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(MessageBox, NoIconOneOkButtonPressedByEnterAndEscCentred)
+{
+    ui::Application::setTitle(QStringLiteral("Lindqual"));
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_Enter)}) {
+        BoxSeen seen;
+        recordBox(&seen, key);
+        ui::showMessage(QStringLiteral("Archivos generados"));
+        EXPECT_EQ(seen.title, "Lindqual");
+        EXPECT_EQ(seen.text, "Archivos generados");
+        EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("OK")});
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2);
+    }
+}
+
+TEST(ComboBox, ChangesArePicksAndEditsNotCodeSelections)
+{
+    ui::ComboBox box(true);
+    box.addItems({QStringLiteral("PRODUCCION"), QStringLiteral("PRUEBAS")});
+    QSignalSpy changes(&box, &ui::ComboBox::changed);
+    box.setItemIndex(1);
+    box.setItemIndex(5); // past the end: nothing selected
+    EXPECT_EQ(box.itemIndex(), -1);
+    EXPECT_EQ(changes.count(), 0);
+    box.setItemIndex(0);
+    box.show();
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("ab"));
+    EXPECT_EQ(changes.count(), 2); // one per keystroke
+    EXPECT_EQ(box.itemIndex(), 0);
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box.count(), 2); // Enter adds no item
+    emit box.activated(1);
+    EXPECT_EQ(changes.count(), 3);
+}
+
+TEST(ListBox, SortedAsAReaderExpectsAndBoundsChecked)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    ui::ListBox list;
+    list.setSorted(true);
+    list.setItems({QStringLiteral("zeta"), QStringLiteral("Ñu"), QStringLiteral("Alfa"),
+                   QStringLiteral("área"), QStringLiteral("NADA"), QStringLiteral("beta")});
+    EXPECT_EQ(list.items(), (QStringList{QStringLiteral("Alfa"), QStringLiteral("área"),
+                                         QStringLiteral("beta"), QStringLiteral("NADA"),
+                                         QStringLiteral("Ñu"), QStringLiteral("zeta")}));
+    QLocale::setDefault(previous);
+    EXPECT_EQ(list.itemIndex(), -1);
+    list.setItemIndex(0);
+    EXPECT_EQ(list.itemText(list.itemIndex()), "Alfa");
+    list.setItemIndex(99);
+    EXPECT_EQ(list.itemIndex(), -1);
+    try {
+        list.itemText(-1);
+        FAIL() << "no error";
+    } catch (const ui::ListError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds");
+    }
+
+    ui::ListBox unsorted;
+    unsorted.setItems({QStringLiteral("b"), QStringLiteral("a")});
+    EXPECT_EQ(unsorted.items(), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+}
