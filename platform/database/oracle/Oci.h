@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // The few Oracle Call Interface entry points, types and constants the driver uses, declared from
 // the public documentation: the client library is loaded at run time, so no vendor header is
@@ -44,6 +45,14 @@ constexpr ub4 attrPrefetchRows = 11;
 constexpr ub4 attrParamCount = 18;
 
 constexpr ub2 sqltStr = 5;
+
+// Text goes to the client as bytes with their count, never NUL-terminated.
+inline const text* bytes(const std::string& value) {
+    return reinterpret_cast<const text*>(value.data());
+}
+inline ub4 length(const std::string& value) {
+    return static_cast<ub4>(value.size());
+}
 
 // Addresses of the client's functions, filled when the library is loaded.
 struct Functions {

@@ -4,25 +4,14 @@
 
 namespace database {
 
-namespace {
-
-const oci::text* bytes(const std::string& text) {
-    return reinterpret_cast<const oci::text*>(text.data());
-}
-
-oci::ub4 length(const std::string& text) {
-    return static_cast<oci::ub4>(text.size());
-}
-
-} // namespace
-
 OracleConnection::OracleConnection(const oci::Functions& api, const std::string& server,
                                    const Credentials& credentials)
     : m_environment(api) {
     m_environment.check(api.logon2(m_environment.handle(), m_environment.error(), &m_service,
-                                   bytes(credentials.user), length(credentials.user),
-                                   bytes(credentials.password), length(credentials.password),
-                                   bytes(server), length(server), oci::modeDefault),
+                                   oci::bytes(credentials.user), oci::length(credentials.user),
+                                   oci::bytes(credentials.password),
+                                   oci::length(credentials.password), oci::bytes(server),
+                                   oci::length(server), oci::modeDefault),
                         "OCILogon2");
 }
 

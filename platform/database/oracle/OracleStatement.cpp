@@ -11,10 +11,6 @@ constexpr oci::sb4 nameBufferSize = 4 * 128 + 1;
 // Rows the client fetches ahead in one round trip; a catalogue listing can be long.
 constexpr oci::ub4 prefetchRows = 500;
 
-const oci::text* bytes(const std::string& text) {
-    return reinterpret_cast<const oci::text*>(text.data());
-}
-
 struct ParameterDescriptor {
     const oci::Functions& api;
     void* handle = nullptr;
@@ -38,14 +34,14 @@ struct ColumnBuffer {
 OracleStatement::OracleStatement(const OciEnvironment& environment, void* service,
                                  const std::string& sql)
     : m_environment(environment), m_service(service) {
-    m_environment.check(m_environment.api().stmtPrepare2(m_service, &m_handle,
-                                                         m_environment.error(), bytes(sql),
-                                                         static_cast<oci::ub4>(sql.size()), nullptr,
-                                                         0, oci::ntvSyntax, oci::modeDefault),
+    m_environment.check(m_environment.api().stmtPrepare2(
+                            m_service, &m_handle, m_environment.error(), oci::bytes(sql),
+                            oci::length(sql), nullptr, 0, oci::ntvSyntax, oci::modeDefault),
                         "OCIStmtPrepare2");
 }
 
 OracleStatement::~OracleStatement() {
+    // Releasing only hands the statement back to the client; there is nothing to report.
     m_environment.api().stmtRelease(m_handle, m_environment.error(), nullptr, 0, oci::modeDefault);
 }
 
