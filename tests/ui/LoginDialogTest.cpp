@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
@@ -36,12 +37,15 @@ TEST(LoginDialog, ShowsTheAliasAndTheUserAndMasksThePassword) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Database Login"));
         EXPECT_EQ(dialog->font(), ui::standardFont());
         EXPECT_EQ(child<QLabel>(dialog, "databaseName")->text(), QStringLiteral("PRODUCCION"));
-        QStringList captions;
+        // The underlined letter of each field's caption leads to that field.
+        QMap<QString, QWidget*> buddies;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
-            captions << label->text();
-        EXPECT_TRUE(captions.contains(QStringLiteral("Database:")));
-        EXPECT_TRUE(captions.contains(QStringLiteral("&User Name:")));
-        EXPECT_TRUE(captions.contains(QStringLiteral("&Password:")));
+            buddies.insert(label->text(), label->buddy());
+        EXPECT_TRUE(buddies.contains(QStringLiteral("Database:")));
+        EXPECT_EQ(buddies.value(QStringLiteral("&User Name:")),
+                  child<QLineEdit>(dialog, "userName"));
+        EXPECT_EQ(buddies.value(QStringLiteral("&Password:")),
+                  child<QLineEdit>(dialog, "password"));
         EXPECT_EQ(child<QPushButton>(dialog, "ok")->text(), QStringLiteral("&OK"));
         EXPECT_TRUE(child<QPushButton>(dialog, "ok")->isDefault());
         EXPECT_EQ(child<QPushButton>(dialog, "cancel")->text(), QStringLiteral("Cancel"));
