@@ -63,7 +63,7 @@ void DirectoryList::setDirectory(const QString& directory) {
     emit directoryChanged(m_directory);
 }
 
-void DirectoryList::setLabel(QLabel* label) {
+void DirectoryList::setLabel(Label* label) {
     m_label = label;
     showInLabel();
 }
@@ -79,8 +79,7 @@ QString DirectoryList::lineDirectory(int row) const {
 void DirectoryList::showInLabel() {
     if (!m_label)
         return;
-    m_label->setText(shortenedPath(m_directory, m_label->fontMetrics(), width()));
-    m_label->adjustSize();
+    m_label->setCaption(shortenedPath(m_directory, m_label->fontMetrics(), width()));
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/Label.h"
+
 #include <QListView>
 #include <QPointer>
 #include <QString>
@@ -29,7 +30,7 @@ public:
     void setDirectory(const QString& directory);
 
     // The label that shows the current directory from now on.
-    void setLabel(QLabel* label);
+    void setLabel(Label* label);
 
     // The directory of the line `row`: a path line's directory down to it, a subdirectory's full
     // path.
@@ -43,7 +44,7 @@ private:
 
     DirectoryModel* m_model;
     QString m_directory;
-    QPointer<QLabel> m_label;
+    QPointer<Label> m_label;
 };
 
 } // namespace ui

@@ -5,7 +5,6 @@
 #include "support/Modal.h"
 #include "support/TempDir.h"
 
-#include <QLabel>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -151,7 +150,7 @@ TEST(DirectoryList, TheLabelShowsTheDirectoryShortenedButTheListKeepsItWhole) {
     fs::create_directories(deep);
     ShownList shown;
     auto& list = shown.list;
-    QLabel label;
+    ui::Label label{QString()};
     label.setFont(ui::standardFont());
     list.setLabel(&label);
     list.setDirectory(q(deep));
