@@ -27,9 +27,13 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     arrange();
 }
 
+QString RadioGroup::itemText(int index) const {
+    checkIndex(index, 0);
+    return m_buttons.at(index)->text();
+}
+
 void RadioGroup::setItemIndex(int index) {
-    if (index < -1 || index >= m_buttons.size())
-        throw std::out_of_range("List index out of bounds");
+    checkIndex(index, -1);
     if (index == m_itemIndex)
         return;
     if (index >= 0) {
@@ -42,6 +46,11 @@ void RadioGroup::setItemIndex(int index) {
     selected->setChecked(false);
     selected->setAutoExclusive(true);
     select(-1);
+}
+
+void RadioGroup::checkIndex(int index, int lowest) const {
+    if (index < lowest || index >= m_buttons.size())
+        throw std::out_of_range("List index out of bounds");
 }
 
 void RadioGroup::select(int index) {

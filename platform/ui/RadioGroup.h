@@ -23,6 +23,9 @@ public:
     // Selects an item (-1: none); an index outside the items is refused.
     void setItemIndex(int index);
 
+    // The caption of an item; an index outside the items is refused.
+    QString itemText(int index) const;
+
     QRadioButton* button(int index) const { return m_buttons.at(index); }
     int count() const { return m_buttons.size(); }
 
@@ -35,6 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void checkIndex(int index, int lowest) const;
     void select(int index);
     void arrange();
 

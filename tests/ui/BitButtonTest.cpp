@@ -62,7 +62,7 @@ TEST(BitButton, PictureThatDoesNotDivideIntoCellsIsRefused) {
 }
 
 TEST(BitButton, SnapshotOfTheStandardKinds) {
-    ui::Form form(QSize(268, 77));
+    ui::Form form(QSize(268, 104));
     const Kind kinds[] = {Kind::Ok, Kind::Cancel, Kind::Close};
     for (int i = 0; i < 3; ++i) {
         auto* enabled = new ui::BitButton(kinds[i], &form);
