@@ -3,19 +3,20 @@
 
 namespace {
 
+QtMessageHandler standardHandler = nullptr;
+
 // The offscreen platform warns about every window it cannot resize by hints; that is noise here.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
     if (!message.contains(QLatin1String("propagateSizeHints")))
-        standard(type, context, message);
+        standardHandler(type, context, message);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(quietHandler);
+    standardHandler = qInstallMessageHandler(quietHandler);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
