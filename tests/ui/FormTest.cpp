@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,17 @@ TEST(Form, MainWindowOkButtonOnlyRunsItsHandlerAndCloseButtonClosesIt) {
     EXPECT_TRUE(window.isVisible());
     press(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
-    QTest::mouseClick(salir, Qt::LeftButton);
+    // Closing the main window is what ends the program's event loop.
+    bool loopEndedByClosing = true;
+    QTimer::singleShot(0, salir, [salir] { QTest::mouseClick(salir, Qt::LeftButton); });
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [&] {
+        loopEndedByClosing = false;
+        QApplication::quit();
+    });
+    fallback.start(5000);
+    QApplication::exec();
+    EXPECT_TRUE(loopEndedByClosing);
     EXPECT_FALSE(window.isVisible());
 }

@@ -59,5 +59,8 @@ TEST(RadioGroup, IndexOutsideTheItemsIsRefused) {
     ui::RadioGroup group(QString(), orden, 3);
     EXPECT_THROW(group.setItemIndex(6), std::out_of_range);
     EXPECT_THROW(group.setItemIndex(-2), std::out_of_range);
+    EXPECT_THROW(group.itemText(-1), std::out_of_range);
+    EXPECT_THROW(group.itemText(6), std::out_of_range);
+    EXPECT_EQ(group.itemText(5), QStringLiteral("ADM"));
     EXPECT_EQ(group.itemIndex(), -1);
 }
