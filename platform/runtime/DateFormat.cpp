@@ -6,7 +6,7 @@ namespace runtime {
 
 namespace {
 
-bool isSpecifier(char c, bool nested) {
+bool isFieldLetter(char c, bool nested) {
     switch (c) {
     case 'D':
     case 'M':
@@ -31,36 +31,36 @@ std::string padded(int value, int digits) {
 }
 
 // A one- or two-digit field: a run of two or more gives the leading zero.
-std::string field(int value, std::size_t run) {
+std::string number(int value, std::size_t run) {
     return padded(value, run >= 2 ? 2 : 1);
 }
 
 std::string format(const std::string& mask, const DateTime& moment, const FormatSettings& settings,
                    bool nested);
 
-std::string specifier(char letter, std::size_t run, bool afterHour, const DateTime& moment,
+std::string fieldText(char letter, std::size_t run, bool afterHour, const DateTime& moment,
                       const FormatSettings& settings) {
     const int weekday = dayOfWeek(moment);
     const int month = moment.month - 1;
     switch (letter) {
     case 'D':
-        return run <= 2   ? field(moment.day, run)
+        return run <= 2   ? number(moment.day, run)
                : run == 3 ? settings.shortDayNames.at(weekday)
                           : settings.longDayNames.at(weekday);
     case 'M':
         if (afterHour)
-            return field(moment.minute, run);
-        return run <= 2   ? field(moment.month, run)
+            return number(moment.minute, run);
+        return run <= 2   ? number(moment.month, run)
                : run == 3 ? settings.shortMonthNames.at(month)
                           : settings.longMonthNames.at(month);
     case 'Y':
         return run <= 2 ? padded(moment.year % 100, 2) : padded(moment.year, 4);
     case 'H':
-        return field(moment.hour, run);
+        return number(moment.hour, run);
     case 'N':
-        return field(moment.minute, run);
+        return number(moment.minute, run);
     case 'S':
-        return field(moment.second, run);
+        return number(moment.second, run);
     case 'T':
         return format(settings.shortTimeFormat, moment, settings, true);
     default:
@@ -76,7 +76,7 @@ std::string format(const std::string& mask, const DateTime& moment, const Format
     bool afterHour = false;
     for (std::size_t i = 0; i < mask.size();) {
         const char c = mask[i];
-        if (!isSpecifier(c, nested)) {
+        if (!isFieldLetter(c, nested)) {
             text += c == '/' ? settings.dateSeparator : std::string(1, c);
             ++i;
             continue;
@@ -84,7 +84,7 @@ std::string format(const std::string& mask, const DateTime& moment, const Format
         std::size_t run = 1;
         while (i + run < mask.size() && mask[i + run] == c)
             ++run;
-        text += specifier(c, run, afterHour, moment, settings);
+        text += fieldText(c, run, afterHour, moment, settings);
         afterHour = c == 'H';
         i += run;
     }
