@@ -31,7 +31,7 @@ std::string DirectoryPath::upTo(std::size_t depth, const HostProfile& profile) c
 
 std::string childDirectory(const std::string& directory, const std::string& name,
                            const HostProfile& profile) {
-    if (!directory.empty() && directory.back() == profile.separator)
+    if (directory.empty() || directory.back() == profile.separator)
         return directory + name;
     return directory + profile.separator + name;
 }

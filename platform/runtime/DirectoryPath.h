@@ -19,7 +19,8 @@ struct DirectoryPath {
     std::string upTo(std::size_t depth, const HostProfile& profile) const;
 };
 
-// `name` inside `directory`, with no doubled separator after a root.
+// `name` inside `directory`, with no doubled separator after a root; an empty directory gives
+// `name` alone.
 std::string childDirectory(const std::string& directory, const std::string& name,
                            const HostProfile& profile);
 

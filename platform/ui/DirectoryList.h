@@ -32,14 +32,13 @@ public:
     // The label that shows the current directory from now on.
     void setLabel(Label* label);
 
-    // The directory of the line `row`: a path line's directory down to it, a subdirectory's full
-    // path.
-    QString lineDirectory(int row) const;
-
 signals:
     void directoryChanged(const QString& directory);
 
 private:
+    // The directory of the line `row`: a path line's directory down to it, a subdirectory's full
+    // path.
+    QString lineDirectory(int row) const;
     void showInLabel();
 
     DirectoryModel* m_model;

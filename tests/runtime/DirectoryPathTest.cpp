@@ -35,6 +35,7 @@ TEST(DirectoryPath, TakesAPathApartAndBuildsItsLines) {
 
 TEST(DirectoryPath, AChildOfARootGetsNoDoubledSeparator) {
     EXPECT_EQ(runtime::childDirectory("/", "home", HostProfile::posix()), "/home");
+    EXPECT_EQ(runtime::childDirectory("", "home", HostProfile::posix()), "home");
     EXPECT_EQ(runtime::childDirectory("/home", "ana", HostProfile::posix()), "/home/ana");
     EXPECT_EQ(runtime::childDirectory("C:\\", "DATOS", HostProfile::windows()), "C:\\DATOS");
     EXPECT_EQ(runtime::childDirectory("C:\\DATOS", "2024", HostProfile::windows()),
