@@ -233,7 +233,12 @@ TEST_F(FmtFechTest, ShowingResetsChoicesButKeepsTheSeparatorButtonAndLetter) {
     EXPECT_EQ(MascaraFecha, QStringLiteral("DDQMQ"));
     form.close();
 
+    // The reset rebuilds once, at its end, not after each control it sets.
+    QStringList examples;
+    QObject::connect(form.EdtEjemplo, &QLineEdit::textChanged,
+                     [&](const QString& text) { examples << text; });
     form.show();
+    EXPECT_EQ(examples, QStringList{QStringLiteral("2535")});
     EXPECT_EQ(MascaraFecha, QStringLiteral("YYMD"));
     EXPECT_EQ(form.RadGrpOrden->itemIndex(), 4);
     for (QCheckBox* box :
