@@ -1,0 +1,267 @@
+#include "catalogue/DtLindqual.h"
+#include "database/Engine.h"
+#include "fakeoci/FakeClient.h"
+#include "forms/ULindqual.h"
+#include "generation/Generacion.h"
+#include "support/Modal.h"
+#include "support/SqliteFile.h"
+#include "support/TempDir.h"
+#include "ui/LoginDialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+using database::Engine;
+
+namespace {
+
+const FakeClient& fake() {
+    static const FakeClient client;
+    return client;
+}
+
+// What the login dialog showed.
+struct Acceso {
+    QString baseDeDatos;
+    QString usuario;
+    bool operator==(const Acceso& otro) const {
+        return baseDeDatos == otro.baseDeDatos && usuario == otro.usuario;
+    }
+};
+
+// What the error box showed, and whether the default cursor was back by then.
+struct CajaDeError {
+    QString texto;
+    bool cursorNormal = false;
+};
+
+void responderCaja(CajaDeError* caja) {
+    whenModal([caja](QWidget* ventana) {
+        auto* mensaje = qobject_cast<QMessageBox*>(ventana);
+        if (!mensaje) {
+            ADD_FAILURE() << "not a message box: " << ventana->metaObject()->className();
+            ventana->close();
+            return;
+        }
+        caja->texto = mensaje->text();
+        caja->cursorNormal = QGuiApplication::overrideCursor() == nullptr;
+        mensaje->buttons().first()->click();
+    });
+}
+
+// Closes, as a failure, every modal window that opens before the event loop is next idle.
+void rechazarDialogos() {
+    QTimer::singleShot(0, [] {
+        if (QWidget* ventana = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "unexpected " << ventana->metaObject()->className() << " "
+                          << ventana->windowTitle().toStdString();
+            ventana->close();
+            rechazarDialogos(); // the error box a closed login brings
+        }
+    });
+}
+
+// The Oracle aliases on the fake client, a local SQLite database, and the real login dialog as
+// the engine's prompt.
+class CatalogoOracle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DtmLindqual = &m_dtm;
+        FrmLindqual = &m_frm;
+        const FakeClient& cliente = fake();
+        cliente.reset();
+        cliente.addService("fakehost/ORCL");
+        cliente.addUser("SCOTT", "tiger");
+        cliente.addUser("HR", "hr");
+        cliente.addColumn("SCOTT", "EMP", "EMPNO", "NUMBER(4)");
+        cliente.addColumn("SCOTT", "EMP", "ENAME", "VARCHAR2(10)");
+        cliente.addColumn("SCOTT", "EMP", "HIREDATE", "DATE");
+        cliente.addColumn("SCOTT", "DEPT", "DEPTNO", "NUMBER(2)");
+        cliente.addColumn("HR", "EMPLOYEES", "EMPLOYEE_ID", "NUMBER(6)");
+        createSqliteDatabase(m_dir / "local.sqlite", "CREATE TABLE CLIENTES (ID INTEGER);");
+        configurar(FakeClient::path());
+        Engine::instance().setLoginPrompt(&m_login);
+        m_dtm.CargarAlias();
+    }
+    void TearDown() override {
+        Engine::instance().shutdown();
+        Engine::instance().setLoginPrompt(nullptr);
+        Engine::instance().setConfigPath(std::nullopt);
+        FrmLindqual = nullptr;
+        DtmLindqual = nullptr;
+        EXPECT_EQ(fake().openSessions(), 0) << "a session was not logged off";
+    }
+
+    void configurar(const std::string& cliente) {
+        Engine::instance().shutdown();
+        Engine::instance().setConfigPath(writeEngineConfig(
+            m_dir.path(), "[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" +
+                              "\nORACLE CLIENT = " + cliente +
+                              "\n[PRODUCCION]\nTYPE = ORACLE\nSERVER NAME = fakehost/ORCL\n"
+                              "USER NAME = SCOTT\n[minusculas]\nTYPE = oracle\n"
+                              "SERVER NAME = fakehost/ORCL\n[LOCAL]\nTYPE = STANDARD\n"
+                              "[DESARROLLO]\nTYPE = ORACLE\nSERVER NAME = fakehost/ORCL\n"
+                              "USER NAME = HR\n"));
+    }
+
+    // Answers the next login dialog with the password (Enter) or with Esc when there is none;
+    // `caja` receives the error box that follows.
+    void responderAcceso(std::optional<QString> clave, CajaDeError* caja = nullptr) {
+        whenModal([this, clave, caja](QWidget* dialogo) {
+            const auto etiquetas = dialogo->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(etiquetas.begin(), etiquetas.end(), [](const QLabel* e) {
+                return e->text() == QStringLiteral("Database:");
+            }));
+            auto* nombre = dialogo->findChild<QLabel*>(QStringLiteral("databaseName"));
+            auto* usuario = dialogo->findChild<QLineEdit*>(QStringLiteral("userName"));
+            auto* password = dialogo->findChild<QLineEdit*>(QStringLiteral("password"));
+            if (!nombre || !usuario || !password) {
+                ADD_FAILURE() << "not the login dialog: " << dialogo->metaObject()->className();
+                dialogo->close();
+                return;
+            }
+            m_accesos.push_back({nombre->text(), usuario->text()});
+            if (caja)
+                responderCaja(caja);
+            if (clave) {
+                QTest::keyClicks(password, *clave);
+                QTest::keyClick(password, Qt::Key_Return);
+            } else {
+                QTest::keyClick(dialogo, Qt::Key_Escape);
+            }
+        });
+    }
+
+    // Picks the alias at `indice` from the box, as a person does.
+    void elegir(int indice) {
+        m_frm.CmbBoxAlias->setItemIndex(indice);
+        emit m_frm.CmbBoxAlias->activated(indice);
+    }
+
+    void elegirSinDialogos(int indice) {
+        rechazarDialogos();
+        elegir(indice);
+        QTest::qWait(0);
+    }
+
+    QStringList tablas() const { return m_frm.LstBoxTablas->items(); }
+
+    TempDir m_dir;
+    ui::LoginDialog m_login;
+    TDtmLindqual m_dtm;
+    TFrmLindqual m_frm;
+    std::vector<Acceso> m_accesos;
+};
+
+const QStringList tablasDeScott{QStringLiteral("DEPT"), QStringLiteral("EMP"),
+                                QStringLiteral("HR.EMPLOYEES")};
+const QStringList tablasDeHr{QStringLiteral("EMPLOYEES"), QStringLiteral("SCOTT.DEPT"),
+                             QStringLiteral("SCOTT.EMP")};
+
+TEST_F(CatalogoOracle, ListsTheOracleAliasesInTheConfigurationsOrder) {
+    QStringList alias;
+    for (int i = 0; i < m_frm.CmbBoxAlias->count(); ++i)
+        alias.append(m_frm.CmbBoxAlias->itemText(i));
+    EXPECT_EQ(alias, (QStringList{QStringLiteral("PRODUCCION"), QStringLiteral("DESARROLLO")}));
+}
+
+TEST_F(CatalogoOracle, AsksTheLoginAtTheFirstListingOfEachAliasOnly) {
+    responderAcceso(QStringLiteral("tiger"));
+    elegir(0);
+    EXPECT_EQ(tablas(), tablasDeScott);
+    EXPECT_EQ(m_accesos, (std::vector<Acceso>{{QStringLiteral("PRODUCCION"), "SCOTT"}}));
+
+    elegirSinDialogos(0);
+    EXPECT_EQ(tablas(), tablasDeScott);
+
+    responderAcceso(QStringLiteral("hr"));
+    elegir(1);
+    EXPECT_EQ(tablas(), tablasDeHr);
+    EXPECT_EQ(m_accesos.back(), (Acceso{QStringLiteral("DESARROLLO"), "HR"}));
+
+    elegirSinDialogos(0);
+    EXPECT_EQ(tablas(), tablasDeScott);
+    EXPECT_EQ(m_accesos.size(), 2u);
+    EXPECT_EQ(fake().logons(), 2);
+}
+
+TEST_F(CatalogoOracle, AFailedLoginShowsWhyLeavesTheListEmptyAndAsksAgain) {
+    struct Caso {
+        std::optional<QString> clave;
+        QString mensaje;
+    };
+    for (const Caso& c : {
+             Caso{std::nullopt, QStringLiteral("Cannot connect to database 'PRODUCCION'.")},
+             Caso{QStringLiteral("TIGER"),
+                  QStringLiteral("ORA-01017: invalid username/password; logon denied.")},
+         }) {
+        m_frm.LstBoxTablas->setItems({QStringLiteral("anterior")});
+        CajaDeError caja;
+        responderAcceso(c.clave, &caja);
+        elegir(0);
+        EXPECT_EQ(caja.texto, c.mensaje);
+        EXPECT_TRUE(caja.cursorNormal) << "the hourglass was still shown over the error box";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(tablas(), QStringList());
+    }
+    EXPECT_EQ(fake().logons(), 0);
+
+    responderAcceso(QStringLiteral("tiger"));
+    elegir(0);
+    EXPECT_EQ(tablas(), tablasDeScott);
+    EXPECT_EQ(m_accesos, std::vector<Acceso>(3, {QStringLiteral("PRODUCCION"), "SCOTT"}));
+}
+
+TEST_F(CatalogoOracle, TheGenerationAfterAListingDescribesWithoutAnotherLogin) {
+    responderAcceso(QStringLiteral("tiger"));
+    elegir(0);
+    ASSERT_EQ(tablas(), tablasDeScott);
+
+    TDatosGeneracion datos;
+    datos.Alias = "PRODUCCION";
+    datos.Tabla = "EMP";
+    datos.ArchivoPlano = "/datos/emp.txt";
+    datos.ArchivoControl = m_dir / "EMP.ctl";
+    datos.FormatoFecha = "DD/MM/YYYY";
+    datos.Ejecutable = "sqlldr";
+    datos.Servidor = "ORCL";
+    datos.Usuario = "SCOTT";
+    datos.Password = "tiger";
+    datos.DirectorioBatch = m_dir.path();
+    EXPECT_EQ(messageShownBy([&] { GenerarArchivos(datos); }),
+              QStringLiteral("Archivos generados"));
+    EXPECT_NE(readFile(datos.ArchivoControl).find("HIREDATE   DATE \"DD/MM/YYYY\""),
+              std::string::npos);
+    EXPECT_EQ(m_accesos.size(), 1u);
+    EXPECT_EQ(fake().logons(), 1);
+}
+
+TEST_F(CatalogoOracle, AMissingClientIsNamedAndTheLocalDatabaseStillWorks) {
+    const std::string falta = m_dir / "instantclient/libclntsh.so";
+    configurar(falta);
+    CajaDeError caja;
+    responderAcceso(QStringLiteral("tiger"), &caja);
+    elegir(0);
+    const std::string bits = std::to_string(sizeof(void*) * 8);
+    EXPECT_EQ(caja.texto.toStdString(),
+              "Cannot load the " + bits + "-bit Oracle client library (tried " + falta +
+                  "): " + falta + ": cannot open shared object file: No such file or directory.");
+    EXPECT_EQ(tablas(), QStringList());
+
+    m_frm.CmbBoxAlias->setItemIndex(-1);
+    rechazarDialogos();
+    emit m_frm.CmbBoxAlias->changed();
+    QTest::qWait(0);
+    EXPECT_EQ(tablas(), QStringList{QStringLiteral("CLIENTES")});
+}
+
+} // namespace
