@@ -1,50 +1,46 @@
 #include "ui/ListBox.h"
 
 #include "ui/ListError.h"
-
-#include <QCollator>
-
-#include <algorithm>
+#include "ui/ReadingOrder.h"
 
 namespace ui {
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+ListBox::ListBox(QWidget* parent) : QListView(parent)
 {
-    setUniformItemSizes(true); // keeps refilling a long list fast
+    setModel(&m_model);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
 }
 
 void ListBox::setItems(QStringList items)
 {
-    if (m_sorted) {
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::sort(items.begin(), items.end(), collator);
-    }
-    setUpdatesEnabled(false);
-    clear();
-    addItems(items);
-    setUpdatesEnabled(true);
+    if (m_sorted)
+        sortForReading(items);
+    m_model.setStringList(items);
 }
 
-QStringList ListBox::items() const
+int ListBox::itemIndex() const
 {
-    QStringList texts;
-    texts.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        texts.append(item(i)->text());
-    return texts;
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
 void ListBox::setItemIndex(int index)
 {
-    setCurrentRow(index < count() ? index : -1);
+    if (index >= 0 && index < count()) {
+        setCurrentIndex(m_model.index(index));
+    } else {
+        selectionModel()->clear();
+        setCurrentIndex(QModelIndex());
+    }
 }
 
 QString ListBox::itemText(int index) const
 {
     if (index < 0 || index >= count())
         throw ListError();
-    return item(index)->text();
+    return m_model.stringList().at(index);
 }
 
 } // namespace ui

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <QStringList>
+#include <QStringListModel>
 
 namespace ui {
 
-// A list box whose items may be kept sorted as a person reads them: by the locale's collation,
-// ignoring case.
-class ListBox : public QListWidget {
+// A list box of texts with one selected item, optionally kept sorted as a person reads them: by
+// the locale's collation, ignoring case. A view over a string model, so that refilling it with
+// a hundred thousand names stays quick.
+class ListBox : public QListView {
     Q_OBJECT
 
 public:
@@ -16,19 +18,22 @@ public:
     void setSorted(bool sorted) { m_sorted = sorted; }
     bool isSorted() const { return m_sorted; }
 
-    // Replaces the items; a sorted box sorts them first.
+    // Replaces the items; a sorted box sorts them first. Nothing is selected afterwards.
     void setItems(QStringList items);
+    void clear() { setItems({}); }
 
-    QStringList items() const;
+    QStringList items() const { return m_model.stringList(); }
+    int count() const { return m_model.rowCount(); }
 
     // The selected item's index, -1 when none.
-    int itemIndex() const { return currentRow(); }
+    int itemIndex() const;
     void setItemIndex(int index);
 
     // The text of the item at `index`; an index outside the list is a failure.
     QString itemText(int index) const;
 
 private:
+    QStringListModel m_model;
     bool m_sorted = false;
 };
 
