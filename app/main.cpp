@@ -1,10 +1,8 @@
-#include "ui/Application.h"
+#include "app/Arranque.h"
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    ui::Application::setTitle(QStringLiteral("Lindqual"));
-    return 0;
+    return EjecutarLindqual();
 }

@@ -1,9 +1,12 @@
 #include "forms/ULindqual.h"
 
 #include "catalogue/DtLindqual.h"
+#include "forms/UDirectorio.h"
+#include "forms/UFmtFech.h"
 #include "generation/Generacion.h"
 #include "runtime/HostProfile.h"
 #include "ui/Colours.h"
+#include "ui/CreateControl.h"
 #include "ui/Guard.h"
 
 #include <QImage>
@@ -12,111 +15,120 @@ TFrmLindqual* FrmLindqual = nullptr;
 
 namespace {
 
-template <typename T, typename... Args>
-T* Crear(QWidget* Padre, const char* Nombre, QRect Lugar, Args&&... Argumentos)
-{
-    T* Control = new T(std::forward<Args>(Argumentos)..., Padre);
-    Control->setObjectName(QString::fromLatin1(Nombre));
-    if (Lugar.size().isEmpty())
-        Control->move(Lugar.topLeft());
-    else
-        Control->setGeometry(Lugar);
-    return Control;
+std::string Texto(const QString& Valor) {
+    return Valor.toLocal8Bit().toStdString();
 }
 
-std::string Texto(const QString& Valor) { return Valor.toLocal8Bit().toStdString(); }
-
 // The item at the selected index, or nothing when no item is selected.
-QString Seleccionado(const QComboBox* Caja)
-{
+QString Seleccionado(const QComboBox* Caja) {
     return Caja->currentIndex() >= 0 ? Caja->itemText(Caja->currentIndex()) : QString();
 }
 
 } // namespace
 
-TFrmLindqual::TFrmLindqual(QWidget* Owner) : ui::Form(QSize(598, 469), QPoint(220, 126), Owner)
-{
+TFrmLindqual::TFrmLindqual(QWidget* Owner) : ui::Form(QSize(598, 469), QPoint(220, 126), Owner) {
     setObjectName(QStringLiteral("FrmLindqual"));
     setWindowTitle(QStringLiteral("Lindqual"));
     Q_INIT_RESOURCE(pictures); // a static library's resources are not registered by themselves
     const QImage Glifo(QStringLiteral(":/forms/pictures/carpeta.xpm"));
 
-    LblAlias = Crear<QLabel>(this, "LblAlias", {2, 7, 71, 13}, QStringLiteral("Alias de Oracle"));
-    CmbBoxAlias = Crear<ui::ComboBox>(this, "CmbBoxAlias", {2, 21, 239, 21}, true);
-    LstBoxTablas = Crear<ui::ListBox>(this, "LstBoxTablas", {2, 47, 239, 386});
+    LblAlias = ui::createControl<ui::Label>(this, "LblAlias", {2, 7, 0, 0},
+                                            QStringLiteral("Alias de Oracle"));
+    CmbBoxAlias = ui::createControl<ui::ComboBox>(this, "CmbBoxAlias", {2, 21, 239, 21}, true);
+    LstBoxTablas = ui::createControl<ui::ListBox>(this, "LstBoxTablas", {2, 47, 239, 386});
     LstBoxTablas->setSorted(true);
-    BitBtnOk = Crear<ui::BitButton>(this, "BitBtnOk", {338, 405, 75, 25}, ui::BitButton::Kind::Ok);
+    BitBtnOk = ui::createControl<ui::BitButton>(this, "BitBtnOk", {338, 405, 75, 25},
+                                                ui::BitButton::Kind::Ok);
     BitBtnOk->setText(QStringLiteral("Generar"));
-    BitBtn1 = Crear<ui::BitButton>(this, "BitBtn1", {448, 408, 75, 25}, ui::BitButton::Kind::Close);
+    BitBtn1 = ui::createControl<ui::BitButton>(this, "BitBtn1", {448, 408, 75, 25},
+                                               ui::BitButton::Kind::Close);
     BitBtn1->setText(QStringLiteral("Salir"));
 
-    GroupBox1 = Crear<QGroupBox>(this, "GroupBox1", {248, 8, 329, 241},
-                                 QStringLiteral(" Archivo de Control "));
-    LblArchivoPlano1 = Crear<QLabel>(GroupBox1, "LblArchivoPlano1", {10, 16, 66, 13},
-                                     QStringLiteral("Archivo Plano"));
-    BitBtnArchivoPlano = Crear<ui::BitButton>(GroupBox1, "BitBtnArchivoPlano", {10, 31, 71, 25},
-                                              ui::BitButton::Kind::Custom);
+    GroupBox1 = ui::createControl<QGroupBox>(this, "GroupBox1", {248, 8, 329, 241},
+                                             QStringLiteral(" Archivo de Control "));
+    LblArchivoPlano1 = ui::createControl<ui::Label>(GroupBox1, "LblArchivoPlano1", {10, 16, 0, 0},
+                                                    QStringLiteral("Archivo Plano"));
+    BitBtnArchivoPlano = ui::createControl<ui::BitButton>(
+        GroupBox1, "BitBtnArchivoPlano", {10, 31, 71, 25}, ui::BitButton::Kind::Custom);
     BitBtnArchivoPlano->setText(QStringLiteral("Archivo"));
     BitBtnArchivoPlano->setGlyph(Glifo, 2);
-    LblArchivoPlano = Crear<ui::Label>(GroupBox1, "LblArchivoPlano", {85, 36, 0, 0},
-                                       QStringLiteral(" "));
-    BtnFormatoFecha = Crear<QPushButton>(GroupBox1, "BtnFormatoFecha", {8, 64, 113, 25},
-                                         QStringLiteral("Formato de Fecha"));
-    EdtFormatoFecha = Crear<QLineEdit>(GroupBox1, "EdtFormatoFecha", {128, 64, 121, 21},
-                                       QStringLiteral("DD MM YYYY"));
+    LblArchivoPlano = ui::createControl<ui::Label>(GroupBox1, "LblArchivoPlano", {85, 36, 0, 0},
+                                                   QStringLiteral(" "));
+    BtnFormatoFecha = ui::createControl<QPushButton>(GroupBox1, "BtnFormatoFecha", {8, 64, 113, 25},
+                                                     QStringLiteral("Formato de Fecha"));
+    EdtFormatoFecha = ui::createControl<QLineEdit>(GroupBox1, "EdtFormatoFecha", {128, 64, 121, 21},
+                                                   QStringLiteral("DD MM YYYY"));
     EdtFormatoFecha->setEnabled(false);
     ui::setColour(EdtFormatoFecha, ui::Colour::ButtonFace);
-    RadGrpTerminador = Crear<ui::RadioGroup>(
+    RadGrpTerminador = ui::createControl<ui::RadioGroup>(
         GroupBox1, "RadGrpTerminador", {8, 96, 241, 57}, QStringLiteral(" Terminador de Campos "),
         QStringList{QStringLiteral("Punto y coma"), QStringLiteral("Coma"),
                     QStringLiteral("Espacio"), QStringLiteral("Tabulador")},
         2);
     RadGrpTerminador->setItemIndex(0);
     ChkBoxIncluirOptionally =
-        Crear<QCheckBox>(GroupBox1, "ChkBoxIncluirOptionally", {16, 160, 305, 17},
-                         QStringLiteral("Incluir OPTIONALLY ENCLOSED BY '\"'"));
+        ui::createControl<QCheckBox>(GroupBox1, "ChkBoxIncluirOptionally", {16, 160, 305, 17},
+                                     QStringLiteral("Incluir OPTIONALLY ENCLOSED BY '\"'"));
     ChkBoxIncluirOptionally->setChecked(true);
-    Label1 = Crear<QLabel>(GroupBox1, "Label1", {10, 192, 87, 13},
-                           QStringLiteral("Archivo de Control"));
-    BitBtn2 = Crear<ui::BitButton>(GroupBox1, "BitBtn2", {10, 208, 71, 25},
-                                   ui::BitButton::Kind::Custom);
+    Label1 = ui::createControl<ui::Label>(GroupBox1, "Label1", {10, 192, 0, 0},
+                                          QStringLiteral("Archivo de Control"));
+    BitBtn2 = ui::createControl<ui::BitButton>(GroupBox1, "BitBtn2", {10, 208, 71, 25},
+                                               ui::BitButton::Kind::Custom);
     BitBtn2->setText(QStringLiteral("Archivo"));
     BitBtn2->setGlyph(Glifo, 2);
-    LblArchivoDeControl = Crear<ui::Label>(GroupBox1, "LblArchivoDeControl", {85, 212, 0, 0},
-                                           QStringLiteral(" "));
+    LblArchivoDeControl = ui::createControl<ui::Label>(GroupBox1, "LblArchivoDeControl",
+                                                       {85, 212, 0, 0}, QStringLiteral(" "));
 
-    GroupBox2 = Crear<QGroupBox>(this, "GroupBox2", {256, 256, 321, 137},
-                                 QStringLiteral(" Archivo batch "));
-    Label3 = Crear<QLabel>(GroupBox2, "Label3", {8, 16, 50, 13}, QStringLiteral("Ejecutable"));
-    CmbBoxEjecutable = Crear<ui::ComboBox>(GroupBox2, "CmbBoxEjecutable", {8, 32, 113, 21}, false);
+    GroupBox2 = ui::createControl<QGroupBox>(this, "GroupBox2", {256, 256, 321, 137},
+                                             QStringLiteral(" Archivo batch "));
+    Label3 = ui::createControl<ui::Label>(GroupBox2, "Label3", {8, 16, 0, 0},
+                                          QStringLiteral("Ejecutable"));
+    CmbBoxEjecutable =
+        ui::createControl<ui::ComboBox>(GroupBox2, "CmbBoxEjecutable", {8, 32, 113, 21}, false);
     CmbBoxEjecutable->addItems({QStringLiteral("sqlldr"), QStringLiteral("sqlldr73")});
-    Label2 = Crear<QLabel>(GroupBox2, "Label2", {136, 16, 39, 13}, QStringLiteral("Servidor"));
-    EdtServidor = Crear<QLineEdit>(GroupBox2, "EdtServidor", {136, 32, 113, 21},
-                                   QStringLiteral("ORCL"));
-    Label4 = Crear<QLabel>(GroupBox2, "Label4", {8, 56, 36, 13}, QStringLiteral("Usuario"));
-    EdtUsuario = Crear<QLineEdit>(GroupBox2, "EdtUsuario", {8, 72, 113, 21});
-    Label5 = Crear<QLabel>(GroupBox2, "Label5", {136, 56, 46, 13}, QStringLiteral("Password"));
-    EdtPassword = Crear<QLineEdit>(GroupBox2, "EdtPassword", {136, 72, 121, 21});
+    Label2 = ui::createControl<ui::Label>(GroupBox2, "Label2", {136, 16, 0, 0},
+                                          QStringLiteral("Servidor"));
+    EdtServidor = ui::createControl<QLineEdit>(GroupBox2, "EdtServidor", {136, 32, 113, 21},
+                                               QStringLiteral("ORCL"));
+    Label4 =
+        ui::createControl<ui::Label>(GroupBox2, "Label4", {8, 56, 0, 0}, QStringLiteral("Usuario"));
+    EdtUsuario = ui::createControl<QLineEdit>(GroupBox2, "EdtUsuario", {8, 72, 113, 21});
+    Label5 = ui::createControl<ui::Label>(GroupBox2, "Label5", {136, 56, 0, 0},
+                                          QStringLiteral("Password"));
+    EdtPassword = ui::createControl<QLineEdit>(GroupBox2, "EdtPassword", {136, 72, 121, 21});
     EdtPassword->setEchoMode(QLineEdit::Password);
     EdtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 
     // Tab order: the window's controls, then each group's in its own order.
-    QWidget* Orden[] = {CmbBoxAlias,        LstBoxTablas,     BitBtnOk,        BitBtn1,
-                        BitBtnArchivoPlano, RadGrpTerminador, BtnFormatoFecha, EdtFormatoFecha,
-                        BitBtn2,            ChkBoxIncluirOptionally,           CmbBoxEjecutable,
-                        EdtServidor,        EdtUsuario,       EdtPassword};
+    QWidget* Orden[] = {CmbBoxAlias,
+                        LstBoxTablas,
+                        BitBtnOk,
+                        BitBtn1,
+                        BitBtnArchivoPlano,
+                        RadGrpTerminador->button(0),
+                        BtnFormatoFecha,
+                        EdtFormatoFecha,
+                        BitBtn2,
+                        ChkBoxIncluirOptionally,
+                        CmbBoxEjecutable,
+                        EdtServidor,
+                        EdtUsuario,
+                        EdtPassword};
     for (std::size_t i = 1; i < std::size(Orden); ++i)
         setTabOrder(Orden[i - 1], Orden[i]);
 
     onShow([this] { FormShow(this); });
-    ui::onSignal(CmbBoxAlias, &ui::ComboBox::changed, this, [this] { CmbBoxAliasChange(CmbBoxAlias); });
+    ui::onSignal(CmbBoxAlias, &ui::ComboBox::changed, this,
+                 [this] { CmbBoxAliasChange(CmbBoxAlias); });
     ui::onSignal(BitBtnArchivoPlano, &QPushButton::clicked, this,
                  [this] { BitBtnArchivoPlanoClick(BitBtnArchivoPlano); });
+    ui::onSignal(BtnFormatoFecha, &QPushButton::clicked, this,
+                 [this] { BtnFormatoFechaClick(BtnFormatoFecha); });
+    ui::onSignal(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
     ui::onSignal(BitBtnOk, &QPushButton::clicked, this, [this] { BitBtnOkClick(BitBtnOk); });
 }
 
-void TFrmLindqual::FormShow(QObject*)
-{
+void TFrmLindqual::FormShow(QObject*) {
     CmbBoxAlias->clearEditText();
     DtmLindqual->CargarAlias();
     CmbBoxAlias->setItemIndex(0);
@@ -125,16 +137,31 @@ void TFrmLindqual::FormShow(QObject*)
     LstBoxTablas->setItemIndex(0);
 }
 
-void TFrmLindqual::CmbBoxAliasChange(QObject*) { DtmLindqual->CargarTablas(); }
+void TFrmLindqual::CmbBoxAliasChange(QObject*) {
+    DtmLindqual->CargarTablas();
+}
 
-void TFrmLindqual::BitBtnArchivoPlanoClick(QObject*)
-{
+void TFrmLindqual::BitBtnArchivoPlanoClick(QObject*) {
     if (DtmLindqual->OpnDlgArchivo.execute(this))
         LblArchivoPlano->setCaption(DtmLindqual->OpnDlgArchivo.fileName());
 }
 
-void TFrmLindqual::BitBtnOkClick(QObject*)
-{
+void TFrmLindqual::BtnFormatoFechaClick(QObject*) {
+    if (FrmFmtFecha->showModal() == ui::mrOk)
+        EdtFormatoFecha->setText(MascaraFecha);
+}
+
+void TFrmLindqual::BitBtn2Click(QObject*) {
+    if (FrmDirectorio->showModal() != ui::mrOk)
+        return;
+    const QString Tabla = LstBoxTablas->itemText(LstBoxTablas->itemIndex());
+    ComprobarNombreTabla(Texto(Tabla));
+    LblArchivoDeControl->setCaption(FrmDirectorio->DrcLstBoxDirectorio->directory() +
+                                    QLatin1Char(runtime::HostProfile::native().separator) + Tabla +
+                                    QStringLiteral(".ctl"));
+}
+
+void TFrmLindqual::BitBtnOkClick(QObject*) {
     TDatosGeneracion Datos;
     Datos.Alias = Texto(Seleccionado(CmbBoxAlias));
     Datos.Tabla = LstBoxTablas->itemIndex() >= 0
@@ -149,5 +176,6 @@ void TFrmLindqual::BitBtnOkClick(QObject*)
     Datos.Servidor = Texto(EdtServidor->text());
     Datos.Usuario = Texto(EdtUsuario->text());
     Datos.Password = Texto(EdtPassword->text());
+    Datos.DirectorioBatch = Texto(FrmDirectorio->DrcLstBoxDirectorio->directory());
     GenerarArchivos(Datos);
 }

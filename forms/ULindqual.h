@@ -26,30 +26,30 @@ public:
     void BitBtn2Click(QObject* Sender);
     void BitBtnOkClick(QObject* Sender);
 
-    QLabel* LblAlias;
+    ui::Label* LblAlias;
     ui::ComboBox* CmbBoxAlias;
     ui::ListBox* LstBoxTablas;
     ui::BitButton* BitBtnOk;
     ui::BitButton* BitBtn1;
     QGroupBox* GroupBox1;
-    QLabel* LblArchivoPlano1;
+    ui::Label* LblArchivoPlano1;
     ui::BitButton* BitBtnArchivoPlano;
     ui::Label* LblArchivoPlano;
     QPushButton* BtnFormatoFecha;
     QLineEdit* EdtFormatoFecha;
     ui::RadioGroup* RadGrpTerminador;
     QCheckBox* ChkBoxIncluirOptionally;
-    QLabel* Label1;
+    ui::Label* Label1;
     ui::BitButton* BitBtn2;
     ui::Label* LblArchivoDeControl;
     QGroupBox* GroupBox2;
-    QLabel* Label3;
+    ui::Label* Label3;
     ui::ComboBox* CmbBoxEjecutable;
-    QLabel* Label2;
+    ui::Label* Label2;
     QLineEdit* EdtServidor;
-    QLabel* Label4;
+    ui::Label* Label4;
     QLineEdit* EdtUsuario;
-    QLabel* Label5;
+    ui::Label* Label5;
     QLineEdit* EdtPassword;
 };
 

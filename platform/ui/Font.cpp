@@ -8,10 +8,20 @@ namespace ui {
 QFont standardFont()
 {
     static const QFont font = [] {
-        const QString classic = QStringLiteral("MS Sans Serif");
-        QFont f(QFontDatabase::families().contains(classic) ? classic : QStringLiteral("Sans Serif"));
-        if (f.family() != classic)
-            f.setStyleHint(QFont::SansSerif);
+        // The classic face where the host has it; else faces of about its width, so that the
+        // captions fit the places the windows give them.
+        const QStringList families = QFontDatabase::families();
+        QString chosen = QStringLiteral("Sans Serif");
+        for (const QString& candidate :
+             {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+              QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")}) {
+            if (families.contains(candidate)) {
+                chosen = candidate;
+                break;
+            }
+        }
+        QFont f(chosen);
+        f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(11);
         return f;
     }();

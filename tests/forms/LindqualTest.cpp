@@ -1,0 +1,304 @@
+#include "app/Arranque.h"
+#include "catalogue/DtLindqual.h"
+#include "database/Engine.h"
+#include "fakeoci/FakeClient.h"
+#include "forms/UDirectorio.h"
+#include "forms/UFmtFech.h"
+#include "forms/ULindqual.h"
+#include "support/Modal.h"
+#include "support/SqliteFile.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using database::Engine;
+
+namespace {
+
+const FakeClient& fake()
+{
+    static const FakeClient client;
+    return client;
+}
+
+// The program started as it starts, in a temporary working directory with a local database.
+class Programa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        createSqliteDatabase(m_dir / "local.sqlite",
+                             "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, INGRESO DATETIME);"
+                             "CREATE TABLE CLIENTES (ID INTEGER, ALTA DATE);");
+        std::filesystem::create_directory(m_dir / "salida");
+        configurar("[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" + "\n");
+    }
+    void TearDown() override
+    {
+        if (FrmLindqual)
+            DestruirInstancias();
+        Engine::instance().setConfigPath(std::nullopt);
+    }
+    void configurar(const std::string& texto)
+    {
+        Engine::instance().shutdown();
+        Engine::instance().setConfigPath(writeEngineConfig(m_dir.path(), texto));
+    }
+    void arrancar()
+    {
+        CrearInstancias();
+        FrmLindqual->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FrmLindqual));
+    }
+    QString ruta(const std::string& nombre) const { return QString::fromStdString(m_dir / nombre); }
+
+    // Chooses `directorio` in the directory chooser and closes it with OK.
+    void elegirDirectorio(const QString& directorio)
+    {
+        whenModal([directorio](QWidget* ventana) {
+            ASSERT_EQ(ventana, FrmDirectorio);
+            FrmDirectorio->DrcLstBoxDirectorio->setDirectory(directorio);
+            FrmDirectorio->BitBtnOk->click();
+        });
+        QTest::mouseClick(FrmLindqual->BitBtn2, Qt::LeftButton);
+    }
+
+    TempDir m_dir;
+    WorkingDirectory m_trabajo{m_dir.path()};
+};
+
+} // namespace
+
+TEST_F(Programa, StartsWithTheLocalTablesWhenNoOracleAliasIsConfigured)
+{
+    arrancar();
+    EXPECT_EQ(FrmLindqual->windowTitle(), "Lindqual");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Lindqual");
+    EXPECT_EQ(FrmLindqual->CmbBoxAlias->count(), 0);
+    EXPECT_EQ(FrmLindqual->CmbBoxAlias->currentText(), "");
+    EXPECT_EQ(FrmLindqual->CmbBoxAlias->itemIndex(), -1);
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->items(),
+              (QStringList{QStringLiteral("CLIENTES"), QStringLiteral("EMPLEADOS")}));
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->itemIndex(), 0);
+    EXPECT_EQ(FrmLindqual->CmbBoxEjecutable->currentText(), "sqlldr");
+    EXPECT_EQ(FrmLindqual->pos(), QPoint(220, 126));
+    EXPECT_EQ(FrmLindqual->size(), QSize(590, 442));
+    EXPECT_EQ(FrmDirectorio->DrcLstBoxDirectorio->directory(), ruta("").chopped(1));
+}
+
+TEST_F(Programa, AFirstStartWithoutConfigurationOrDatabaseListsNothingAndCreatesNothing)
+{
+    TempDir vacio;
+    WorkingDirectory aqui(vacio.path());
+    configurar("");
+    arrancar();
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->count(), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(vacio.path()));
+}
+
+TEST_F(Programa, StartsOnTheFirstOracleAliasWithItsFirstTable)
+{
+    fake().reset();
+    fake().addService("fakehost/ORCL");
+    fake().addUser("SCOTT", "tiger");
+    fake().addColumn("SCOTT", "EMP", "EMPNO", "NUMBER(4)");
+    fake().addColumn("SCOTT", "DEPT", "DEPTNO", "NUMBER(2)");
+    configurar(std::string("[ENGINE]\nORACLE CLIENT = ") + FakeClient::path() +
+               "\n[PRODUCCION]\nTYPE = ORACLE\nSERVER NAME = fakehost/ORCL\nUSER NAME = SCOTT\n"
+               "[PRUEBAS]\nTYPE = ORACLE\nSERVER NAME = fakehost/ORCL\n");
+    whenModal([](QWidget* login) {
+        auto* password = login->findChild<QLineEdit*>(QStringLiteral("password"));
+        ASSERT_NE(password, nullptr);
+        QTest::keyClicks(password, QStringLiteral("tiger"));
+        QTest::keyClick(password, Qt::Key_Return);
+    });
+    arrancar();
+    EXPECT_EQ(FrmLindqual->CmbBoxAlias->count(), 2);
+    EXPECT_EQ(FrmLindqual->CmbBoxAlias->itemIndex(), 0);
+    EXPECT_EQ(FrmLindqual->CmbBoxAlias->currentText(), "PRODUCCION");
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->items(),
+              (QStringList{QStringLiteral("DEPT"), QStringLiteral("EMP")}));
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->itemIndex(), 0);
+    EXPECT_EQ(FrmLindqual->CmbBoxEjecutable->currentText(), "sqlldr");
+
+    // Every keystroke in the alias box lists the selected item's alias again, never the text.
+    fake().dropTable("SCOTT", "DEPT");
+    QTest::keyClick(FrmLindqual->CmbBoxAlias->lineEdit(), Qt::Key_X);
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->items(), QStringList{QStringLiteral("EMP")});
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->itemIndex(), -1);
+    fake().addColumn("SCOTT", "BONUS", "ENAME", "VARCHAR2(10)");
+    QTest::keyClick(FrmLindqual->CmbBoxAlias->lineEdit(), Qt::Key_Y);
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->items(),
+              (QStringList{QStringLiteral("BONUS"), QStringLiteral("EMP")}));
+    EXPECT_EQ(fake().logons(), 1);
+}
+
+TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar)
+{
+    writeFile(m_dir / "emple.txt", "1;ANA;2020-01-01\n");
+    arrancar();
+    FrmLindqual->LstBoxTablas->setItemIndex(1); // EMPLEADOS
+
+    whenModal([this](QWidget* ventana) {
+        auto* dialogo = qobject_cast<QFileDialog*>(ventana);
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->setDirectory(ruta(""));
+        dialogo->selectFile(QStringLiteral("emple.txt"));
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    QTest::mouseClick(FrmLindqual->BitBtnArchivoPlano, Qt::LeftButton);
+    EXPECT_EQ(FrmLindqual->LblArchivoPlano->caption(), ruta("emple.txt"));
+
+    elegirDirectorio(ruta("salida"));
+    EXPECT_EQ(FrmLindqual->LblArchivoDeControl->caption(), ruta("salida/EMPLEADOS.ctl"));
+
+    whenModal([](QWidget* ventana) {
+        ASSERT_EQ(ventana, FrmFmtFecha);
+        FrmFmtFecha->RadGrpOrden->setItemIndex(0); // DMA
+        FrmFmtFecha->ChkBoxCeroDia->setChecked(true);
+        FrmFmtFecha->ChkBoxCeroMes->setChecked(true);
+        FrmFmtFecha->ChkBoxCuatroYear->setChecked(true);
+        FrmFmtFecha->ChkBoxSeparador->setChecked(true);
+        FrmFmtFecha->RadBtnSlash->setChecked(true);
+        FrmFmtFecha->BitBtnOk->click();
+    });
+    QTest::mouseClick(FrmLindqual->BtnFormatoFecha, Qt::LeftButton);
+    EXPECT_EQ(FrmLindqual->EdtFormatoFecha->text(), "DD/MM/YYYY");
+
+    FrmLindqual->RadGrpTerminador->setItemIndex(3);
+    FrmLindqual->ChkBoxIncluirOptionally->setChecked(false);
+    FrmLindqual->CmbBoxEjecutable->setItemIndex(1);
+    FrmLindqual->EdtServidor->setText(QStringLiteral("dbhost/ORCL"));
+    QTest::keyClicks(FrmLindqual->EdtUsuario, QStringLiteral("SCOTT"));
+    QTest::keyClicks(FrmLindqual->EdtPassword, QStringLiteral("tiger"));
+
+    QString titulo;
+    EXPECT_EQ(messageShownBy([] { QTest::mouseClick(FrmLindqual->BitBtnOk, Qt::LeftButton); },
+                             &titulo),
+              "Archivos generados");
+    EXPECT_EQ(titulo, "Lindqual");
+    const std::string control = "LOAD DATA\nINFILE \"" + m_dir / "emple.txt" +
+                                "\"\nINTO TABLE EMPLEADOS APPEND\nFIELDS TERMINATED BY \"\t\"\n(\n"
+                                "        CODIGO,\n        NOMBRE,\n"
+                                "        INGRESO   DATE \"DD/MM/YYYY\"  )\n";
+    EXPECT_EQ(readFile(m_dir / "salida/EMPLEADOS.ctl"), control);
+    EXPECT_EQ(readFile(m_dir / "salida/EMPLEADOS.sh"),
+              "sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL control=EMPLEADOS.ctl "
+              "log=EMPLEADOS.log\n");
+
+    // Another table: the batch follows it, the control file keeps the path chosen before.
+    FrmLindqual->LstBoxTablas->setItemIndex(0); // CLIENTES
+    messageShownBy([] { QTest::mouseClick(FrmLindqual->BitBtnOk, Qt::LeftButton); });
+    EXPECT_EQ(FrmLindqual->LblArchivoDeControl->caption(), ruta("salida/EMPLEADOS.ctl"));
+    EXPECT_NE(readFile(m_dir / "salida/EMPLEADOS.ctl").find("INTO TABLE CLIENTES APPEND"),
+              std::string::npos);
+    EXPECT_EQ(readFile(m_dir / "salida/CLIENTES.sh"),
+              "sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL control=CLIENTES.ctl "
+              "log=CLIENTES.log\n");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "salida/CLIENTES.ctl"));
+}
+
+TEST_F(Programa, GenerarWithNothingChosenNamesTheFlatFileFirst)
+{
+    arrancar();
+    EXPECT_EQ(messageShownBy([] { QTest::mouseClick(FrmLindqual->BitBtnOk, Qt::LeftButton); }),
+              "Archivo Plano Inválido.");
+
+    EXPECT_TRUE(FrmLindqual->isVisible());
+}
+
+TEST_F(Programa, ChoosingWithoutATableShowsListIndexOutOfBounds)
+{
+    arrancar();
+    FrmLindqual->LblArchivoDeControl->setCaption(QStringLiteral("antes"));
+    FrmLindqual->LstBoxTablas->setItemIndex(-1);
+    QString texto;
+    whenModal([&texto](QWidget* ventana) {
+        ASSERT_EQ(ventana, FrmDirectorio);
+        answerMessageBox(nullptr, &texto);
+        FrmDirectorio->BitBtnOk->click();
+    });
+    QTest::mouseClick(FrmLindqual->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !texto.isEmpty(); }, 2000));
+    EXPECT_EQ(texto, "List index out of bounds.");
+    EXPECT_EQ(FrmLindqual->LblArchivoDeControl->caption(), "antes");
+}
+
+TEST_F(Programa, TheDateFieldChangesOnlyThroughTheDialogsOk)
+{
+    arrancar();
+    EXPECT_FALSE(FrmLindqual->EdtFormatoFecha->isEnabled());
+    QTest::keyClicks(FrmLindqual->EdtFormatoFecha, QStringLiteral("XX"));
+    EXPECT_EQ(FrmLindqual->EdtFormatoFecha->text(), "DD MM YYYY");
+    whenModal([](QWidget*) { FrmFmtFecha->BitBtnCancel->click(); });
+    QTest::mouseClick(FrmLindqual->BtnFormatoFecha, Qt::LeftButton);
+    EXPECT_EQ(FrmLindqual->EdtFormatoFecha->text(), "DD MM YYYY");
+    whenModal([](QWidget*) { FrmFmtFecha->close(); });
+    QTest::mouseClick(FrmLindqual->BtnFormatoFecha, Qt::LeftButton);
+    EXPECT_EQ(FrmLindqual->EdtFormatoFecha->text(), "DD MM YYYY");
+    whenModal([](QWidget*) { FrmFmtFecha->BitBtnOk->click(); });
+    QTest::mouseClick(FrmLindqual->BtnFormatoFecha, Qt::LeftButton);
+    EXPECT_EQ(FrmLindqual->EdtFormatoFecha->text(), "YYMD");
+}
+
+TEST_F(Programa, EnterGeneratesFromTheFieldsAndPressesAFocusedButtonEscDoesNothing)
+{
+    arrancar();
+    for (QWidget* campo : std::initializer_list<QWidget*>{
+             FrmLindqual->EdtUsuario, FrmLindqual->EdtServidor, FrmLindqual->EdtPassword,
+             FrmLindqual->LstBoxTablas, FrmLindqual->RadGrpTerminador->button(2),
+             FrmLindqual->ChkBoxIncluirOptionally}) {
+        campo->setFocus();
+        EXPECT_EQ(messageShownBy([campo] { QTest::keyClick(campo, Qt::Key_Return); }),
+                  "Archivo Plano Inválido.")
+            << campo->objectName().toStdString();
+    }
+
+    bool abierto = false;
+    whenModal([&abierto](QWidget* ventana) {
+        abierto = ventana == FrmFmtFecha;
+        ventana->close();
+    });
+    FrmLindqual->BtnFormatoFecha->setFocus();
+    QTest::keyClick(FrmLindqual->BtnFormatoFecha, Qt::Key_Return);
+    EXPECT_TRUE(abierto);
+
+    QTest::keyClick(FrmLindqual->EdtUsuario, Qt::Key_Escape);
+    QTest::qWait(10);
+    EXPECT_TRUE(FrmLindqual->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Programa, SalirAndTheTitleBarEndTheProgram)
+{
+    QTimer::singleShot(0, [] { FrmLindqual->BitBtn1->click(); });
+    EXPECT_EQ(EjecutarLindqual(), 0);
+    EXPECT_EQ(FrmLindqual, nullptr);
+
+    QTimer::singleShot(0, [] { FrmLindqual->close(); });
+    EXPECT_EQ(EjecutarLindqual(), 0);
+    EXPECT_EQ(DtmLindqual, nullptr);
+}
+
+TEST_F(Programa, RendersTheMainWindow)
+{
+    writeFile(m_dir / "emple.txt", "");
+    arrancar();
+    FrmLindqual->LblArchivoPlano->setCaption(QStringLiteral("/home/ana/cargas/emple.txt"));
+    FrmLindqual->LblArchivoDeControl->setCaption(QStringLiteral("/home/ana/cargas/EMPLEADOS.ctl"));
+    FrmLindqual->EdtUsuario->setText(QStringLiteral("SCOTT"));
+    FrmLindqual->EdtPassword->setText(QStringLiteral("tiger"));
+    // The test runs in a temporary directory; the picture goes where the build keeps the others.
+    const QString carpeta = QStringLiteral(QT_TESTCASE_BUILDDIR "/snapshots");
+    QDir().mkpath(carpeta);
+    EXPECT_TRUE(FrmLindqual->grab().save(carpeta + QStringLiteral("/FrmLindqual.png")));
+}
