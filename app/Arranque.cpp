@@ -7,6 +7,7 @@
 #include "forms/ULindqual.h"
 #include "runtime/FormatSettings.h"
 #include "ui/Application.h"
+#include "ui/ClassicStyle.h"
 #include "ui/LoginDialog.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ ui::LoginDialog DialogoLogin;
 
 void CrearInstancias() {
     ui::Application::setTitle(QStringLiteral("Lindqual"));
+    ui::ClassicStyle::install();
     runtime::FormatSettings::current(); // the regional settings are read once, at start
     database::Engine::instance().setLoginPrompt(&DialogoLogin);
     DtmLindqual = new TDtmLindqual(qApp);
