@@ -7,8 +7,7 @@
 
 namespace {
 
-std::vector<TColumnaCarga> columnas()
-{
+std::vector<TColumnaCarga> columnas() {
     std::vector<TColumnaCarga> c;
     for (int i = 0; i < 1000; ++i)
         c.push_back({"COLUMNA_" + std::to_string(i),
@@ -16,8 +15,7 @@ std::vector<TColumnaCarga> columnas()
     return c;
 }
 
-TDatosGeneracion datos()
-{
+TDatosGeneracion datos() {
     TDatosGeneracion d;
     d.ArchivoControl = "/tmp/lindqual-bench-" + std::to_string(getpid()) + ".ctl";
     d.ArchivoPlano = "/datos/emple.txt";
@@ -26,8 +24,7 @@ TDatosGeneracion datos()
     return d;
 }
 
-void EscribirArchivoControl1000(benchmark::State& state)
-{
+void EscribirArchivoControl1000(benchmark::State& state) {
     const auto d = datos();
     const auto c = columnas();
     for (auto _ : state)
@@ -35,8 +32,7 @@ void EscribirArchivoControl1000(benchmark::State& state)
     std::remove(d.ArchivoControl.c_str());
 }
 
-void FwriteSameBytes(benchmark::State& state)
-{
+void FwriteSameBytes(benchmark::State& state) {
     const auto d = datos();
     EscribirArchivoControl(d, columnas());
     std::string bytes;
@@ -59,7 +55,6 @@ BENCHMARK(FwriteSameBytes);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return runWithRatio(argc, argv, "EscribirArchivoControl1000", "FwriteSameBytes", 3.0);
 }

@@ -10,14 +10,12 @@
 // both measured in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs)
             m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    double time(const std::string& name) const
-    {
+    double time(const std::string& name) const {
         const auto it = m_times.find(name);
         return it == m_times.end() ? 0.0 : it->second;
     }
@@ -27,8 +25,7 @@ private:
 };
 
 inline int runWithRatio(int argc, char** argv, const char* subject, const char* baseline,
-                        double aim)
-{
+                        double aim) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

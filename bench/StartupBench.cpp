@@ -22,8 +22,7 @@ namespace {
 long peakKilobytes = 0;
 
 // The demo database and an engine configuration naming it, as the run command makes them.
-void prepareDemo()
-{
+void prepareDemo() {
     const auto directory = std::filesystem::temp_directory_path() / "lindqual-startup-bench";
     std::filesystem::create_directories(directory);
     const std::string database = (directory / "demo.sqlite").string();
@@ -40,22 +39,20 @@ void prepareDemo()
 }
 
 // Runs the program to its end; returns false when it could not start or failed.
-bool runProcess(const std::string& path)
-{
+bool runProcess(const std::string& path) {
     pid_t pid = 0;
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
         return false;
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         return false;
     peakKilobytes = usage.ru_maxrss;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void startProcess(benchmark::State& state, const std::string& path)
-{
+void startProcess(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         if (!runProcess(path)) {
             state.SkipWithError(("cannot run " + path).c_str());
@@ -65,16 +62,19 @@ void startProcess(benchmark::State& state, const std::string& path)
     state.counters["peak_KiB"] = static_cast<double>(peakKilobytes);
 }
 
-void LindqualStartup(benchmark::State& state) { startProcess(state, PROBE_DIR "/StartupProbe"); }
-void MinimalWindow(benchmark::State& state) { startProcess(state, PROBE_DIR "/MinimalWindowProbe"); }
+void LindqualStartup(benchmark::State& state) {
+    startProcess(state, PROBE_DIR "/StartupProbe");
+}
+void MinimalWindow(benchmark::State& state) {
+    startProcess(state, PROBE_DIR "/MinimalWindowProbe");
+}
 
 BENCHMARK(LindqualStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MinimalWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     prepareDemo();
     return runWithRatio(argc, argv, "LindqualStartup", "MinimalWindow", 1.5);

@@ -5,8 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTimer::singleShot(0, [] { FrmLindqual->close(); });
     return EjecutarLindqual();

@@ -24,8 +24,7 @@ const std::string databasePath = directory + "/local.sqlite";
 // 100,000 CREATE TABLE statements would take SQLite minutes (each one scans the schema), so the
 // fixture writes the schema rows directly; every table shares the first one's storage, which is
 // enough for a listing.
-void createDatabase()
-{
+void createDatabase() {
     std::filesystem::create_directories(directory);
     if (std::filesystem::exists(databasePath))
         return;
@@ -33,7 +32,8 @@ void createDatabase()
     sqlite3_open(databasePath.c_str(), &db);
     std::string sql = "CREATE TABLE T0 (A INT); PRAGMA writable_schema = ON; BEGIN;";
     for (int i = 1; i < 100000; ++i) {
-        const std::string name = "T" + std::to_string((i * 7919) % 100000) + "_" + std::to_string(i);
+        const std::string name =
+            "T" + std::to_string((i * 7919) % 100000) + "_" + std::to_string(i);
         sql += "INSERT INTO sqlite_master VALUES ('table', '" + name + "', '" + name +
                "', (SELECT rootpage FROM sqlite_master WHERE name = 'T0'), 'CREATE TABLE " + name +
                " (A INT)');";
@@ -43,19 +43,18 @@ void createDatabase()
     sqlite3_close(db);
 }
 
-void CargarTablas100k(benchmark::State& state)
-{
+void CargarTablas100k(benchmark::State& state) {
     DtmLindqual->CargarTablas(); // connects once, as the program does; later listings reuse it
     for (auto _ : state)
         DtmLindqual->CargarTablas();
     state.counters["tables"] = FrmLindqual->LstBoxTablas->count();
 }
 
-void VectorAndSort100k(benchmark::State& state)
-{
+void VectorAndSort100k(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr); // loads the schema
+    sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr,
+                 nullptr); // loads the schema
     for (auto _ : state) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
@@ -75,8 +74,7 @@ BENCHMARK(VectorAndSort100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     createDatabase();

@@ -12,13 +12,11 @@ TDtmLindqual* DtmLindqual = nullptr;
 TDtmLindqual::TDtmLindqual(QObject* Owner)
     : QObject(Owner),
       OpnDlgArchivo(QStringLiteral(
-          "Archivo de Texto|*.txt|Archivo de Errores|*.bad|Todos los archivos|*.*"))
-{
+          "Archivo de Texto|*.txt|Archivo de Errores|*.bad|Todos los archivos|*.*")) {
     setObjectName(QStringLiteral("DtmLindqual"));
 }
 
-void TDtmLindqual::CargarAlias()
-{
+void TDtmLindqual::CargarAlias() {
     auto& Motor = database::Engine::instance();
     std::vector<std::string> Lista;
     Motor.aliasNames(Lista);
@@ -28,8 +26,7 @@ void TDtmLindqual::CargarAlias()
     }
 }
 
-void TDtmLindqual::CargarTablas()
-{
+void TDtmLindqual::CargarTablas() {
     ui::HourglassCursor Reloj;
     const int Indice = FrmLindqual->CmbBoxAlias->itemIndex();
     const QString Alias = Indice >= 0 ? FrmLindqual->CmbBoxAlias->itemText(Indice) : QString();

@@ -5,8 +5,7 @@
 
 namespace {
 
-std::string CaracterTerminador(int Terminador)
-{
+std::string CaracterTerminador(int Terminador) {
     switch (Terminador) {
     case 0:
         return ";";
@@ -21,16 +20,15 @@ std::string CaracterTerminador(int Terminador)
     }
 }
 
-bool EsFecha(database::FieldType Tipo)
-{
+bool EsFecha(database::FieldType Tipo) {
     return Tipo == database::FieldType::ftDate || Tipo == database::FieldType::ftDateTime;
 }
 
 } // namespace
 
-void EscribirArchivoControl(const TDatosGeneracion& Datos, const std::vector<TColumnaCarga>& Columnas,
-                            const runtime::HostProfile& Perfil)
-{
+void EscribirArchivoControl(const TDatosGeneracion& Datos,
+                            const std::vector<TColumnaCarga>& Columnas,
+                            const runtime::HostProfile& Perfil) {
     runtime::forceDirectoryOf(Datos.ArchivoControl, Perfil);
     runtime::TextFile Archivo(Datos.ArchivoControl, Perfil);
     Archivo.writeLine("LOAD DATA");

@@ -6,5 +6,6 @@
 #include <vector>
 
 // Writes the SQL*Loader control file at Datos.ArchivoControl, making its directory first.
-void EscribirArchivoControl(const TDatosGeneracion& Datos, const std::vector<TColumnaCarga>& Columnas,
+void EscribirArchivoControl(const TDatosGeneracion& Datos,
+                            const std::vector<TColumnaCarga>& Columnas,
                             const runtime::HostProfile& Perfil = runtime::HostProfile::native());

@@ -9,8 +9,7 @@
 
 #include <stdexcept>
 
-void ValidarDatos(const TDatosGeneracion& Datos)
-{
+void ValidarDatos(const TDatosGeneracion& Datos) {
     const auto Vacio = [](const std::string& Texto) { return runtime::trim(Texto).empty(); };
     if (Vacio(Datos.ArchivoPlano))
         throw std::runtime_error("Archivo Plano Inválido");
@@ -28,10 +27,10 @@ void ValidarDatos(const TDatosGeneracion& Datos)
         throw std::runtime_error("Password no válido");
 }
 
-void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& Perfil)
-{
+void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& Perfil) {
     const char* Prohibidos = Perfil.colonEndsDirectory ? "<>:\"/\\|?*" : "/";
-    bool Valido = Tabla != "." && Tabla != ".." && Tabla.find_first_of(Prohibidos) == std::string::npos;
+    bool Valido =
+        Tabla != "." && Tabla != ".." && Tabla.find_first_of(Prohibidos) == std::string::npos;
     for (char c : Tabla)
         Valido = Valido && static_cast<unsigned char>(c) >= 32;
     if (!Valido)
@@ -39,8 +38,7 @@ void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& 
                                  " no sirve como nombre de archivo");
 }
 
-void GenerarArchivos(const TDatosGeneracion& Datos)
-{
+void GenerarArchivos(const TDatosGeneracion& Datos) {
     ValidarDatos(Datos);
     ComprobarNombreTabla(Datos.Tabla);
 

@@ -17,22 +17,19 @@ namespace database {
 
 namespace {
 
-bool equalsIgnoringCase(const std::string& a, const std::string& b)
-{
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) ==
                       std::toupper(static_cast<unsigned char>(y));
            });
 }
 
-bool fileExists(const std::string& path)
-{
+bool fileExists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0;
 }
 
-std::string environment(const char* name)
-{
+std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
@@ -40,8 +37,7 @@ std::string environment(const char* name)
 // The engine's own error code for a configuration it cannot use.
 constexpr unsigned configErrorCode = 0x2108;
 
-[[noreturn]] void failToStart(const std::string& detail)
-{
+[[noreturn]] void failToStart(const std::string& detail) {
     char head[128];
     std::snprintf(head, sizeof head,
                   "An error occurred while attempting to initialize the database engine (error "
@@ -52,8 +48,7 @@ constexpr unsigned configErrorCode = 0x2108;
 
 } // namespace
 
-std::string ConfigSection::value(const std::string& key) const
-{
+std::string ConfigSection::value(const std::string& key) const {
     for (const auto& [k, v] : entries) {
         if (equalsIgnoringCase(k, key))
             return v;
@@ -61,8 +56,7 @@ std::string ConfigSection::value(const std::string& key) const
     return {};
 }
 
-std::string Config::locate()
-{
+std::string Config::locate() {
     const std::string explicitPath = environment("DBENGINE_CONFIG");
     if (!explicitPath.empty())
         return explicitPath;
@@ -79,8 +73,7 @@ std::string Config::locate()
     return fileExists(user) ? user : system;
 }
 
-ConfigSection& Config::section(const std::string& name)
-{
+ConfigSection& Config::section(const std::string& name) {
     if (equalsIgnoringCase(name, engineSection))
         return m_engine;
     auto it = std::find_if(m_aliases.begin(), m_aliases.end(),
@@ -90,15 +83,13 @@ ConfigSection& Config::section(const std::string& name)
     return m_aliases.emplace_back(ConfigSection{name, {}});
 }
 
-const ConfigSection* Config::alias(const std::string& name) const
-{
+const ConfigSection* Config::alias(const std::string& name) const {
     auto it = std::find_if(m_aliases.begin(), m_aliases.end(),
                            [&](const ConfigSection& s) { return s.name == name; });
     return it == m_aliases.end() ? nullptr : &*it;
 }
 
-Config Config::load(const std::string& path)
-{
+Config Config::load(const std::string& path) {
     Config config;
     struct stat info {};
     if (stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR)
@@ -114,14 +105,15 @@ Config Config::load(const std::string& path)
         [](void* user, const char* section, const char* name, const char* value) -> int {
             if (!*section)
                 return 0; // an entry before any section belongs nowhere
-            static_cast<Config*>(user)->section(section).entries.emplace_back(
-                runtime::trim(name), runtime::trim(value));
+            static_cast<Config*>(user)->section(section).entries.emplace_back(runtime::trim(name),
+                                                                              runtime::trim(value));
             return 1;
         },
         &config);
     std::fclose(file);
     if (result > 0)
-        failToStart(path + ", line " + std::to_string(result) + ": not a section, a key = value "
+        failToStart(path + ", line " + std::to_string(result) +
+                    ": not a section, a key = value "
                     "entry or a comment");
     if (result < 0)
         failToStart(path + ": cannot be read");

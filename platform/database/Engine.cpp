@@ -6,25 +6,26 @@
 
 namespace database {
 
-Engine& Engine::instance()
-{
+Engine& Engine::instance() {
     static Engine engine;
     return engine;
 }
 
-Engine::~Engine() { shutdown(); }
+Engine::~Engine() {
+    shutdown();
+}
 
-void Engine::setConfigPath(std::optional<std::string> path) { m_configPath = std::move(path); }
+void Engine::setConfigPath(std::optional<std::string> path) {
+    m_configPath = std::move(path);
+}
 
-void Engine::shutdown()
-{
+void Engine::shutdown() {
     m_connections.clear();
     m_drivers.clear();
     m_config.reset();
 }
 
-const Config& Engine::config()
-{
+const Config& Engine::config() {
     if (!m_config) {
         Config loaded = Config::load(m_configPath ? *m_configPath : Config::locate());
         m_drivers[standardDriver] = makeSqliteDriver(loaded);
@@ -34,15 +35,13 @@ const Config& Engine::config()
     return *m_config;
 }
 
-void Engine::aliasNames(std::vector<std::string>& names)
-{
+void Engine::aliasNames(std::vector<std::string>& names) {
     names.clear();
     for (const auto& alias : config().aliases())
         names.push_back(alias.name);
 }
 
-const ConfigSection& Engine::section(const std::string& alias)
-{
+const ConfigSection& Engine::section(const std::string& alias) {
     static const ConfigSection local;
     if (alias.empty())
         return local;
@@ -52,13 +51,11 @@ const ConfigSection& Engine::section(const std::string& alias)
     return *found;
 }
 
-std::string Engine::aliasDriverName(const std::string& alias)
-{
+std::string Engine::aliasDriverName(const std::string& alias) {
     return alias.empty() ? standardDriver : section(alias).value("TYPE");
 }
 
-Driver& Engine::driverFor(const std::string& alias)
-{
+Driver& Engine::driverFor(const std::string& alias) {
     config(); // the drivers come with the engine's start
     const std::string type = aliasDriverName(alias);
     const auto it = m_drivers.find(type);
@@ -68,8 +65,7 @@ Driver& Engine::driverFor(const std::string& alias)
     return *it->second;
 }
 
-Connection& Engine::connection(const std::string& alias)
-{
+Connection& Engine::connection(const std::string& alias) {
     const auto held = m_connections.find(alias);
     if (held != m_connections.end())
         return *held->second;
@@ -84,14 +80,13 @@ Connection& Engine::connection(const std::string& alias)
     return *m_connections.emplace(alias, std::move(connection)).first->second;
 }
 
-void Engine::tableNames(const std::string& alias, bool systemTables, std::vector<std::string>& names)
-{
+void Engine::tableNames(const std::string& alias, bool systemTables,
+                        std::vector<std::string>& names) {
     names.clear();
     names = connection(alias).tableNames(systemTables);
 }
 
-std::string Engine::tableReference(const std::string& alias, const std::string& table)
-{
+std::string Engine::tableReference(const std::string& alias, const std::string& table) {
     return driverFor(alias).tableReference(table);
 }
 

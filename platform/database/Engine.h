@@ -50,7 +50,8 @@ private:
     std::optional<std::string> m_configPath;
     std::optional<Config> m_config;
     std::map<std::string, std::unique_ptr<Driver>> m_drivers;
-    std::map<std::string, std::unique_ptr<Connection>> m_connections; // after the drivers: goes first
+    std::map<std::string, std::unique_ptr<Connection>>
+        m_connections; // after the drivers: goes first
     LoginPrompt* m_prompt = nullptr;
 };
 

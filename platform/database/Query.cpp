@@ -5,21 +5,18 @@
 
 namespace database {
 
-void Query::close()
-{
+void Query::close() {
     m_fields.clear();
     m_active = false;
 }
 
-void Query::setDatabaseName(const std::string& alias)
-{
+void Query::setDatabaseName(const std::string& alias) {
     if (m_active)
         throw DatabaseError("Cannot perform this operation on an open dataset");
     m_databaseName = alias;
 }
 
-std::string Query::sqlText() const
-{
+std::string Query::sqlText() const {
     std::string text;
     for (std::size_t i = 0; i < m_sql.size(); ++i) {
         if (i > 0)
@@ -29,16 +26,14 @@ std::string Query::sqlText() const
     return text;
 }
 
-void Query::open()
-{
+void Query::open() {
     if (m_active)
         return;
     m_fields = Engine::instance().connection(m_databaseName).describe(sqlText());
     m_active = true;
 }
 
-const Field& Query::field(int index) const
-{
+const Field& Query::field(int index) const {
     if (index < 0 || index >= fieldCount())
         throw DatabaseError("List index out of bounds (" + std::to_string(index) + ")");
     return m_fields[static_cast<std::size_t>(index)];

@@ -6,8 +6,7 @@ namespace runtime {
 
 namespace {
 
-IoError posixIoError(int error)
-{
+IoError posixIoError(int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -28,30 +27,25 @@ IoError posixIoError(int error)
 
 } // namespace
 
-bool HostProfile::isBareDrive(const std::string& directory) const
-{
+bool HostProfile::isBareDrive(const std::string& directory) const {
     return colonEndsDirectory ? directory.size() < 3 : directory.empty();
 }
 
-IoError HostProfile::ioError(int error) const
-{
+IoError HostProfile::ioError(int error) const {
     return colonEndsDirectory ? IoError(error) : posixIoError(error);
 }
 
-const HostProfile& HostProfile::windows()
-{
+const HostProfile& HostProfile::windows() {
     static const HostProfile profile{'\\', true, "\r\n", ".bat", false};
     return profile;
 }
 
-const HostProfile& HostProfile::posix()
-{
+const HostProfile& HostProfile::posix() {
     static const HostProfile profile{'/', false, "\n", ".sh", true};
     return profile;
 }
 
-const HostProfile& HostProfile::native()
-{
+const HostProfile& HostProfile::native() {
 #ifdef _WIN32
     return windows();
 #else

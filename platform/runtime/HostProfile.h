@@ -10,10 +10,10 @@ namespace runtime {
 // either can be exercised on any host; native() is the one the program runs with.
 struct HostProfile {
     char separator;
-    bool colonEndsDirectory;    // "C:name" has the directory part "C:"
+    bool colonEndsDirectory; // "C:name" has the directory part "C:"
     std::string lineEnd;
     std::string batchExtension;
-    bool ownerOnlyBatch;        // the batch file holds a password
+    bool ownerOnlyBatch; // the batch file holds a password
 
     bool isDirectoryEnd(char c) const { return c == separator || (colonEndsDirectory && c == ':'); }
 

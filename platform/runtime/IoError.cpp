@@ -5,12 +5,9 @@ namespace runtime {
 IoError::IoError(int code) : IoError(code, messageFor(code)) {}
 
 IoError::IoError(int code, const std::string& message)
-    : std::runtime_error(message), m_code(code)
-{
-}
+    : std::runtime_error(message), m_code(code) {}
 
-std::string IoError::messageFor(int code)
-{
+std::string IoError::messageFor(int code) {
     switch (code) {
     case 2:
         return "File not found";
@@ -25,6 +22,8 @@ std::string IoError::messageFor(int code)
     }
 }
 
-std::string IoError::numberedMessage(int code) { return "I/O error " + std::to_string(code); }
+std::string IoError::numberedMessage(int code) {
+    return "I/O error " + std::to_string(code);
+}
 
 } // namespace runtime

@@ -9,8 +9,7 @@ namespace runtime {
 
 namespace {
 
-std::string::size_type lastDirectoryEnd(const std::string& path, const HostProfile& profile)
-{
+std::string::size_type lastDirectoryEnd(const std::string& path, const HostProfile& profile) {
     for (auto i = path.size(); i > 0; --i) {
         if (profile.isDirectoryEnd(path[i - 1]))
             return i - 1;
@@ -18,8 +17,7 @@ std::string::size_type lastDirectoryEnd(const std::string& path, const HostProfi
     return std::string::npos;
 }
 
-bool makeDirectory(const std::string& path)
-{
+bool makeDirectory(const std::string& path) {
 #ifdef _WIN32
     return _mkdir(path.c_str()) == 0;
 #else
@@ -29,28 +27,25 @@ bool makeDirectory(const std::string& path)
 
 } // namespace
 
-std::string extractFilePath(const std::string& path, const HostProfile& profile)
-{
+std::string extractFilePath(const std::string& path, const HostProfile& profile) {
     const auto end = lastDirectoryEnd(path, profile);
     return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
-std::string extractFileName(const std::string& path, const HostProfile& profile)
-{
+std::string extractFileName(const std::string& path, const HostProfile& profile) {
     const auto end = lastDirectoryEnd(path, profile);
     return end == std::string::npos ? path : path.substr(end + 1);
 }
 
-std::string excludeTrailingSeparator(const std::string& path, const HostProfile& profile)
-{
+std::string excludeTrailingSeparator(const std::string& path, const HostProfile& profile) {
     if (!path.empty() && path.back() == profile.separator)
         return path.substr(0, path.size() - 1);
     return path;
 }
 
-std::vector<std::string> missingDirectories(const std::string& directory, const HostProfile& profile,
-                                            const std::function<bool(const std::string&)>& isDirectory)
-{
+std::vector<std::string>
+missingDirectories(const std::string& directory, const HostProfile& profile,
+                   const std::function<bool(const std::string&)>& isDirectory) {
     std::vector<std::string> missing;
     auto dir = excludeTrailingSeparator(directory, profile);
     while (!profile.isBareDrive(dir) && !isDirectory(dir)) {
@@ -63,15 +58,13 @@ std::vector<std::string> missingDirectories(const std::string& directory, const 
     return missing;
 }
 
-void forceDirectoryOf(const std::string& filePath, const HostProfile& profile)
-{
+void forceDirectoryOf(const std::string& filePath, const HostProfile& profile) {
     for (const auto& dir :
          missingDirectories(extractFilePath(filePath, profile), profile, &runtime::isDirectory))
         makeDirectory(dir);
 }
 
-bool isDirectory(const std::string& path)
-{
+bool isDirectory(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR;
 }

@@ -19,12 +19,14 @@ std::string excludeTrailingSeparator(const std::string& path, const HostProfile&
 
 // The directories that must be made, upper ones first, so that `directory` exists. A bare drive
 // or a directory for which `isDirectory` holds ends the walk upwards.
-std::vector<std::string> missingDirectories(const std::string& directory, const HostProfile& profile,
-                                            const std::function<bool(const std::string&)>& isDirectory);
+std::vector<std::string>
+missingDirectories(const std::string& directory, const HostProfile& profile,
+                   const std::function<bool(const std::string&)>& isDirectory);
 
 // Makes every missing level of the directory that holds `filePath`. Failures are not reported:
 // creating the file afterwards reports them with its own I/O error.
-void forceDirectoryOf(const std::string& filePath, const HostProfile& profile = HostProfile::native());
+void forceDirectoryOf(const std::string& filePath,
+                      const HostProfile& profile = HostProfile::native());
 
 bool isDirectory(const std::string& path);
 

@@ -4,12 +4,13 @@ namespace runtime {
 
 namespace {
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 } // namespace
 
-std::string trim(const std::string& text)
-{
+std::string trim(const std::string& text) {
     std::string::size_type first = 0;
     auto last = text.size();
     while (first < last && isBlank(text[first]))

@@ -7,12 +7,15 @@
 
 namespace ui {
 
-void Application::setTitle(const QString& title) { QApplication::setApplicationDisplayName(title); }
+void Application::setTitle(const QString& title) {
+    QApplication::setApplicationDisplayName(title);
+}
 
-QString Application::title() { return QApplication::applicationDisplayName(); }
+QString Application::title() {
+    return QApplication::applicationDisplayName();
+}
 
-QString Application::messageOf(std::exception_ptr error)
-{
+QString Application::messageOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -22,8 +25,7 @@ QString Application::messageOf(std::exception_ptr error)
     }
 }
 
-void Application::handleException(std::exception_ptr error)
-{
+void Application::handleException(std::exception_ptr error) {
     QMessageBox box(QMessageBox::Critical, title(), messageOf(error) + QLatin1Char('.'),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));

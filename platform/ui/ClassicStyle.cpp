@@ -5,8 +5,7 @@
 namespace ui {
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                              const QWidget* widget) const
-{
+                              const QWidget* widget) const {
     switch (metric) {
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
@@ -22,6 +21,8 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     }
 }
 
-void ClassicStyle::install() { QApplication::setStyle(new ClassicStyle); }
+void ClassicStyle::install() {
+    QApplication::setStyle(new ClassicStyle);
+}
 
 } // namespace ui

@@ -4,8 +4,7 @@
 
 namespace ui {
 
-ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
-{
+ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent) {
     setEditable(editable);
     if (editable) {
         setInsertPolicy(QComboBox::NoInsert); // Enter must not add the typed text as an item

@@ -2,13 +2,11 @@
 
 namespace ui {
 
-Label::Label(const QString& caption, QWidget* parent) : QLabel(parent)
-{
+Label::Label(const QString& caption, QWidget* parent) : QLabel(parent) {
     setCaption(caption);
 }
 
-void Label::setCaption(const QString& caption)
-{
+void Label::setCaption(const QString& caption) {
     setText(caption);
     resize(sizeHint());
 }

@@ -5,29 +5,25 @@
 
 namespace ui {
 
-ListBox::ListBox(QWidget* parent) : QListView(parent)
-{
+ListBox::ListBox(QWidget* parent) : QListView(parent) {
     setModel(&m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
 }
 
-void ListBox::setItems(QStringList items)
-{
+void ListBox::setItems(QStringList items) {
     if (m_sorted)
         sortForReading(items);
     m_model.setStringList(items);
 }
 
-int ListBox::itemIndex() const
-{
+int ListBox::itemIndex() const {
     const QModelIndex current = currentIndex();
     return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
-void ListBox::setItemIndex(int index)
-{
+void ListBox::setItemIndex(int index) {
     if (index >= 0 && index < count()) {
         setCurrentIndex(m_model.index(index));
     } else {
@@ -36,8 +32,7 @@ void ListBox::setItemIndex(int index)
     }
 }
 
-QString ListBox::itemText(int index) const
-{
+QString ListBox::itemText(int index) const {
     if (index < 0 || index >= count())
         throw ListError();
     return m_model.stringList().at(index);

@@ -17,8 +17,7 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
-    void showEvent(QShowEvent* event) override
-    {
+    void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = frameGeometry();
@@ -30,8 +29,7 @@ protected:
 
 } // namespace
 
-void showMessage(const QString& text)
-{
+void showMessage(const QString& text) {
     CentredMessageBox box(QMessageBox::NoIcon, Application::title(), text);
     box.setObjectName(QStringLiteral("MessageBox"));
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -6,8 +6,7 @@ namespace ui {
 
 OpenDialog::OpenDialog(const QString& filter) : m_filter(filter) {}
 
-QStringList OpenDialog::nameFilters(const QString& filter)
-{
+QStringList OpenDialog::nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
@@ -15,8 +14,7 @@ QStringList OpenDialog::nameFilters(const QString& filter)
     return filters;
 }
 
-bool OpenDialog::execute(QWidget* parent)
-{
+bool OpenDialog::execute(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     // Qt's own dialog, the same on every host, and one that tests can drive.

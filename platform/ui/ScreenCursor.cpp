@@ -5,8 +5,12 @@
 
 namespace ui {
 
-HourglassCursor::HourglassCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+HourglassCursor::HourglassCursor() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-HourglassCursor::~HourglassCursor() { QGuiApplication::restoreOverrideCursor(); }
+HourglassCursor::~HourglassCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
 
 } // namespace ui

@@ -7,9 +7,9 @@
 #include "support/TempDir.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 using database::Engine;
@@ -18,8 +18,7 @@ namespace {
 
 class Catalogo : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DtmLindqual = &m_dtm;
         FrmLindqual = &m_frm;
         createSqliteDatabase(m_dir / "local.sqlite",
@@ -30,20 +29,17 @@ protected:
                    "\n[PRUEBAS]\nTYPE = STANDARD\nPATH = " + m_dir / "otra.sqlite" +
                    "\n[ROTA]\nTYPE = STANDARD\nPATH = " + m_dir / "falta.sqlite" + "\n");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Engine::instance().shutdown();
         Engine::instance().setConfigPath(std::nullopt);
         FrmLindqual = nullptr;
         DtmLindqual = nullptr;
     }
-    void configurar(const std::string& texto)
-    {
+    void configurar(const std::string& texto) {
         Engine::instance().shutdown();
         Engine::instance().setConfigPath(writeEngineConfig(m_dir.path(), texto));
     }
-    QStringList alias() const
-    {
+    QStringList alias() const {
         QStringList items;
         for (int i = 0; i < m_frm.CmbBoxAlias->count(); ++i)
             items.append(m_frm.CmbBoxAlias->itemText(i));
@@ -57,8 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(Catalogo, WithoutOracleAliasesTheEmptyNameListsTheLocalTablesSorted)
-{
+TEST_F(Catalogo, WithoutOracleAliasesTheEmptyNameListsTheLocalTablesSorted) {
     // Sorted as a Spanish reader expects: accents and case do not move a name to the end.
     const QLocale previo;
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -73,8 +68,7 @@ TEST_F(Catalogo, WithoutOracleAliasesTheEmptyNameListsTheLocalTablesSorted)
     QLocale::setDefault(previo);
 }
 
-TEST_F(Catalogo, OnlyAliasesWhoseDriverIsExactlyOracleInTheirOrder)
-{
+TEST_F(Catalogo, OnlyAliasesWhoseDriverIsExactlyOracleInTheirOrder) {
     configurar("[ZETA]\nTYPE = ORACLE\n[menor]\nTYPE = oracle\n[LOCAL]\nTYPE = STANDARD\n"
                "[ALFA]\nTYPE = ORACLE\n[OTRO]\nTYPE = PARADOX\n");
     m_frm.CmbBoxAlias->addItem(QStringLiteral("ya estaba"));
@@ -83,15 +77,13 @@ TEST_F(Catalogo, OnlyAliasesWhoseDriverIsExactlyOracleInTheirOrder)
                                     QStringLiteral("ALFA")}));
 }
 
-TEST_F(Catalogo, AnEngineThatCannotStartLeavesTheBoxEmpty)
-{
+TEST_F(Catalogo, AnEngineThatCannotStartLeavesTheBoxEmpty) {
     configurar("not an ini file\n");
     EXPECT_THROW(m_dtm.CargarAlias(), database::DatabaseError);
     EXPECT_EQ(m_frm.CmbBoxAlias->count(), 0);
 }
 
-TEST_F(Catalogo, TheSelectedItemsAliasIsListedNeverTheTypedText)
-{
+TEST_F(Catalogo, TheSelectedItemsAliasIsListedNeverTheTypedText) {
     m_frm.CmbBoxAlias->addItems({QStringLiteral("PRUEBAS"), QStringLiteral("ROTA")});
     m_frm.CmbBoxAlias->setItemIndex(0);
     m_frm.CmbBoxAlias->setEditText(QStringLiteral("ROTA"));
@@ -99,8 +91,7 @@ TEST_F(Catalogo, TheSelectedItemsAliasIsListedNeverTheTypedText)
     EXPECT_EQ(m_frm.LstBoxTablas->items(), QStringList{QStringLiteral("OTRA")});
 }
 
-TEST_F(Catalogo, AFailedListingEmptiesTheListAndRestoresTheCursorFirst)
-{
+TEST_F(Catalogo, AFailedListingEmptiesTheListAndRestoresTheCursorFirst) {
     m_dtm.CargarTablas();
     m_frm.CmbBoxAlias->addItems({QStringLiteral("ROTA")});
     m_frm.CmbBoxAlias->setItemIndex(0);
@@ -113,13 +104,13 @@ TEST_F(Catalogo, AFailedListingEmptiesTheListAndRestoresTheCursorFirst)
     });
     emit m_frm.CmbBoxAlias->changed();
     EXPECT_TRUE(cursorNormalAlMostrar);
-    EXPECT_EQ(texto, QString::fromStdString("Database file not found: " + m_dir / "falta.sqlite" + "."));
+    EXPECT_EQ(texto,
+              QString::fromStdString("Database file not found: " + m_dir / "falta.sqlite" + "."));
     EXPECT_EQ(m_frm.LstBoxTablas->count(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Catalogo, TheOpenDialogOffersItsFiltersAndReturnsTheFullPath)
-{
+TEST_F(Catalogo, TheOpenDialogOffersItsFiltersAndReturnsTheFullPath) {
     writeFile(m_dir / "datos.txt", "1;2\n");
     QStringList filtros;
     QString preseleccionado;

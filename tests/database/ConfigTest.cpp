@@ -15,8 +15,7 @@ using database::Engine;
 
 namespace {
 
-std::string startupErrorOf(const std::string& path)
-{
+std::string startupErrorOf(const std::string& path) {
     try {
         Config::load(path);
     } catch (const DatabaseError& e) {
@@ -27,8 +26,7 @@ std::string startupErrorOf(const std::string& path)
 
 } // namespace
 
-TEST(Config, AliasesInFileOrderWithTypesAsWritten)
-{
+TEST(Config, AliasesInFileOrderWithTypesAsWritten) {
     TempDir dir;
     const auto path = writeEngineConfig(dir.path(), R"(; comment
 # another comment
@@ -58,27 +56,25 @@ PATH = extra
     EXPECT_EQ(config.alias("zeta"), nullptr);
 }
 
-TEST(Config, NoFileIsAnEmptyConfiguration)
-{
+TEST(Config, NoFileIsAnEmptyConfiguration) {
     TempDir dir;
     EXPECT_TRUE(Config::load(dir / "none.ini").aliases().empty());
 }
 
-TEST(Config, BadFilesStopTheEngineWithFileLineAndReason)
-{
+TEST(Config, BadFilesStopTheEngineWithFileLineAndReason) {
     TempDir dir;
     const auto path = writeEngineConfig(dir.path(), "[A]\nTYPE = ORACLE\nthis line is wrong\n");
     EXPECT_EQ(startupErrorOf(path),
               "An error occurred while attempting to initialize the database engine (error "
-              "$2108): " + path + ", line 3: not a section, a key = value entry or a comment");
+              "$2108): " +
+                  path + ", line 3: not a section, a key = value entry or a comment");
     writeFile(path, "KEY = before any section\n");
     EXPECT_NE(startupErrorOf(path).find(", line 1: "), std::string::npos);
     // A directory cannot be read as a file.
     EXPECT_NE(startupErrorOf(dir.path()).find("(error $2108): " + dir.path()), std::string::npos);
 }
 
-TEST(Config, LocationFollowsTheEnvironment)
-{
+TEST(Config, LocationFollowsTheEnvironment) {
     TempDir dir;
     const char* saved = std::getenv("DBENGINE_CONFIG");
     const std::string previous = saved ? saved : "";

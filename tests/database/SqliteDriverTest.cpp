@@ -1,7 +1,7 @@
+#include "database/sqlite/SqliteDriver.h"
 #include "database/DatabaseError.h"
 #include "database/Engine.h"
 #include "database/Query.h"
-#include "database/sqlite/SqliteDriver.h"
 #include "support/SqliteFile.h"
 #include "support/TempDir.h"
 
@@ -18,8 +18,7 @@ namespace {
 
 class StandardDriver : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         createSqliteDatabase(m_dir / "local.sqlite",
                              "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, INGRESO DATE);"
                              "CREATE TABLE \"Mixed Name\" (A INT);"
@@ -31,24 +30,20 @@ protected:
                   "\n[ROTA]\nTYPE = STANDARD\nPATH = " + m_dir / "missing.sqlite" +
                   "\n[RARA]\nTYPE = PARADOX\n");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Engine::instance().shutdown();
         Engine::instance().setConfigPath(std::nullopt);
     }
-    void useConfig(const std::string& text)
-    {
+    void useConfig(const std::string& text) {
         Engine::instance().shutdown();
         Engine::instance().setConfigPath(writeEngineConfig(m_dir.path(), text));
     }
-    std::vector<std::string> tables(const std::string& alias)
-    {
+    std::vector<std::string> tables(const std::string& alias) {
         std::vector<std::string> names{"stale entry"};
         Engine::instance().tableNames(alias, true, names);
         return names;
     }
-    std::string errorOf(const std::function<void()>& action)
-    {
+    std::string errorOf(const std::function<void()>& action) {
         try {
             action();
         } catch (const DatabaseError& e) {
@@ -62,29 +57,28 @@ protected:
 
 } // namespace
 
-TEST_F(StandardDriver, ListsEveryTableOfTheFileWithSystemTablesAndNoViews)
-{
+TEST_F(StandardDriver, ListsEveryTableOfTheFileWithSystemTablesAndNoViews) {
     auto names = tables("");
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"CONTADOR", "EMPLEADOS", "Mixed Name",
-                                               "sqlite_sequence"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"CONTADOR", "EMPLEADOS", "Mixed Name", "sqlite_sequence"}));
     EXPECT_EQ(tables("PRUEBAS"), std::vector<std::string>{"PRUEBA"});
 }
 
-TEST_F(StandardDriver, AliasErrorsAreClear)
-{
+TEST_F(StandardDriver, AliasErrorsAreClear) {
     std::vector<std::string> names{"stale"};
     EXPECT_EQ(errorOf([&] { Engine::instance().tableNames("NADA", true, names); }),
               "Invalid alias name NADA");
-    EXPECT_EQ(errorOf([&] { Engine::instance().aliasDriverName("NADA"); }), "Invalid alias name NADA");
+    EXPECT_EQ(errorOf([&] { Engine::instance().aliasDriverName("NADA"); }),
+              "Invalid alias name NADA");
     EXPECT_TRUE(names.empty());
-    EXPECT_EQ(errorOf([&] { tables("ROTA"); }), "Database file not found: " + m_dir / "missing.sqlite");
+    EXPECT_EQ(errorOf([&] { tables("ROTA"); }),
+              "Database file not found: " + m_dir / "missing.sqlite");
     EXPECT_EQ(Engine::instance().aliasDriverName("RARA"), "PARADOX");
     EXPECT_NE(errorOf([&] { tables("RARA"); }).find("'PARADOX'"), std::string::npos);
 }
 
-TEST_F(StandardDriver, OneConnectionPerAliasKeptUntilShutdown)
-{
+TEST_F(StandardDriver, OneConnectionPerAliasKeptUntilShutdown) {
     database::Connection& first = Engine::instance().connection("");
     EXPECT_EQ(&Engine::instance().connection(""), &first);
     EXPECT_EQ(tables("PRUEBAS"), std::vector<std::string>{"PRUEBA"});
@@ -95,8 +89,7 @@ TEST_F(StandardDriver, OneConnectionPerAliasKeptUntilShutdown)
     EXPECT_NE(errorOf([&] { tables("PRUEBAS"); }), "no error");
 }
 
-TEST_F(StandardDriver, TheDefaultLocalDatabaseMayBeMissingAndIsNeverCreated)
-{
+TEST_F(StandardDriver, TheDefaultLocalDatabaseMayBeMissingAndIsNeverCreated) {
     TempDir work;
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(work.path());
@@ -112,8 +105,7 @@ TEST_F(StandardDriver, TheDefaultLocalDatabaseMayBeMissingAndIsNeverCreated)
     std::filesystem::current_path(cwd);
 }
 
-TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice)
-{
+TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice) {
     createSqliteDatabase(m_dir / "local.sqlite",
                          "CREATE TABLE TIPOS (I INTEGER, T TEXT, D DATE, DT DATETIME, TS TIMESTAMP,"
                          " TM TIME, R REAL, N NUMERIC, B BLOB, V VARCHAR(10), U);");
@@ -126,10 +118,10 @@ TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice)
     query.open();
     EXPECT_TRUE(query.isActive());
     const std::vector<Field> expected{
-        {"I", FieldType::ftInteger}, {"T", FieldType::ftString},   {"D", FieldType::ftDate},
+        {"I", FieldType::ftInteger},   {"T", FieldType::ftString},    {"D", FieldType::ftDate},
         {"DT", FieldType::ftDateTime}, {"TS", FieldType::ftDateTime}, {"TM", FieldType::ftTime},
-        {"R", FieldType::ftFloat},   {"N", FieldType::ftBCD},      {"B", FieldType::ftBlob},
-        {"V", FieldType::ftString},  {"U", FieldType::ftBlob}};
+        {"R", FieldType::ftFloat},     {"N", FieldType::ftBCD},       {"B", FieldType::ftBlob},
+        {"V", FieldType::ftString},    {"U", FieldType::ftBlob}};
     ASSERT_EQ(query.fieldCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < query.fieldCount(); ++i)
         EXPECT_EQ(query.field(i), expected[static_cast<std::size_t>(i)]) << i;
@@ -141,26 +133,32 @@ TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice)
     EXPECT_EQ(query.fieldCount(), 0);
 }
 
-TEST(SqliteFieldType, DeclaredTypesMapByDateWordsThenAffinity)
-{
+TEST(SqliteFieldType, DeclaredTypesMapByDateWordsThenAffinity) {
     const std::pair<const char*, FieldType> cases[] = {
-        {"datetime", FieldType::ftDateTime},     {"TIMESTAMP(6)", FieldType::ftDateTime},
-        {"Date", FieldType::ftDate},             {"TIME", FieldType::ftTime},
-        {"BIGINT", FieldType::ftInteger},        {"NVARCHAR(20)", FieldType::ftString},
-        {"CLOB", FieldType::ftString},           {"", FieldType::ftBlob},
-        {"DOUBLE PRECISION", FieldType::ftFloat}, {"DECIMAL(10,2)", FieldType::ftBCD},
+        {"datetime", FieldType::ftDateTime},
+        {"TIMESTAMP(6)", FieldType::ftDateTime},
+        {"Date", FieldType::ftDate},
+        {"TIME", FieldType::ftTime},
+        {"BIGINT", FieldType::ftInteger},
+        {"NVARCHAR(20)", FieldType::ftString},
+        {"CLOB", FieldType::ftString},
+        {"", FieldType::ftBlob},
+        {"DOUBLE PRECISION", FieldType::ftFloat},
+        {"DECIMAL(10,2)", FieldType::ftBCD},
     };
     for (const auto& [declared, type] : cases)
         EXPECT_EQ(database::sqliteFieldType(declared), type) << declared;
 }
 
-TEST_F(StandardDriver, TableReferencesQuoteAnythingButPlainNames)
-{
+TEST_F(StandardDriver, TableReferencesQuoteAnythingButPlainNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"EMPLEADOS", "EMPLEADOS"},          {"_x1", "_x1"},
-        {"Mixed Name", "\"Mixed Name\""},   {"A.B", "\"A.B\""},
+        {"EMPLEADOS", "EMPLEADOS"},
+        {"_x1", "_x1"},
+        {"Mixed Name", "\"Mixed Name\""},
+        {"A.B", "\"A.B\""},
         {"x\"; DROP TABLE y; --", "\"x\"\"; DROP TABLE y; --\""},
-        {"select", "\"select\""},            {"1abc", "\"1abc\""},
+        {"select", "\"select\""},
+        {"1abc", "\"1abc\""},
     };
     for (const auto& [name, reference] : cases)
         EXPECT_EQ(Engine::instance().tableReference("", name), reference);

@@ -24,8 +24,7 @@ using database::Engine;
 
 namespace {
 
-const FakeClient& fake()
-{
+const FakeClient& fake() {
     static const FakeClient client;
     return client;
 }
@@ -33,27 +32,24 @@ const FakeClient& fake()
 // The program started as it starts, in a temporary working directory with a local database.
 class Programa : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        createSqliteDatabase(m_dir / "local.sqlite",
-                             "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, INGRESO DATETIME);"
-                             "CREATE TABLE CLIENTES (ID INTEGER, ALTA DATE);");
+    void SetUp() override {
+        createSqliteDatabase(
+            m_dir / "local.sqlite",
+            "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, INGRESO DATETIME);"
+            "CREATE TABLE CLIENTES (ID INTEGER, ALTA DATE);");
         std::filesystem::create_directory(m_dir / "salida");
         configurar("[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" + "\n");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (FrmLindqual)
             DestruirInstancias();
         Engine::instance().setConfigPath(std::nullopt);
     }
-    void configurar(const std::string& texto)
-    {
+    void configurar(const std::string& texto) {
         Engine::instance().shutdown();
         Engine::instance().setConfigPath(writeEngineConfig(m_dir.path(), texto));
     }
-    void arrancar()
-    {
+    void arrancar() {
         CrearInstancias();
         FrmLindqual->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FrmLindqual));
@@ -61,8 +57,7 @@ protected:
     QString ruta(const std::string& nombre) const { return QString::fromStdString(m_dir / nombre); }
 
     // Chooses `directorio` in the directory chooser and closes it with OK.
-    void elegirDirectorio(const QString& directorio)
-    {
+    void elegirDirectorio(const QString& directorio) {
         whenModal([directorio](QWidget* ventana) {
             ASSERT_EQ(ventana, FrmDirectorio);
             FrmDirectorio->DrcLstBoxDirectorio->setDirectory(directorio);
@@ -77,8 +72,7 @@ protected:
 
 } // namespace
 
-TEST_F(Programa, StartsWithTheLocalTablesWhenNoOracleAliasIsConfigured)
-{
+TEST_F(Programa, StartsWithTheLocalTablesWhenNoOracleAliasIsConfigured) {
     arrancar();
     EXPECT_EQ(FrmLindqual->windowTitle(), "Lindqual");
     EXPECT_EQ(QApplication::applicationDisplayName(), "Lindqual");
@@ -94,8 +88,7 @@ TEST_F(Programa, StartsWithTheLocalTablesWhenNoOracleAliasIsConfigured)
     EXPECT_EQ(FrmDirectorio->DrcLstBoxDirectorio->directory(), ruta("").chopped(1));
 }
 
-TEST_F(Programa, AFirstStartWithoutConfigurationOrDatabaseListsNothingAndCreatesNothing)
-{
+TEST_F(Programa, AFirstStartWithoutConfigurationOrDatabaseListsNothingAndCreatesNothing) {
     TempDir vacio;
     WorkingDirectory aqui(vacio.path());
     configurar("");
@@ -105,8 +98,7 @@ TEST_F(Programa, AFirstStartWithoutConfigurationOrDatabaseListsNothingAndCreates
     EXPECT_TRUE(std::filesystem::is_empty(vacio.path()));
 }
 
-TEST_F(Programa, StartsOnTheFirstOracleAliasWithItsFirstTable)
-{
+TEST_F(Programa, StartsOnTheFirstOracleAliasWithItsFirstTable) {
     fake().reset();
     fake().addService("fakehost/ORCL");
     fake().addUser("SCOTT", "tiger");
@@ -142,8 +134,7 @@ TEST_F(Programa, StartsOnTheFirstOracleAliasWithItsFirstTable)
     EXPECT_EQ(fake().logons(), 1);
 }
 
-TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar)
-{
+TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar) {
     writeFile(m_dir / "emple.txt", "1;ANA;2020-01-01\n");
     arrancar();
     FrmLindqual->LstBoxTablas->setItemIndex(1); // EMPLEADOS
@@ -182,9 +173,9 @@ TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar)
     QTest::keyClicks(FrmLindqual->EdtPassword, QStringLiteral("tiger"));
 
     QString titulo;
-    EXPECT_EQ(messageShownBy([] { QTest::mouseClick(FrmLindqual->BitBtnOk, Qt::LeftButton); },
-                             &titulo),
-              "Archivos generados");
+    EXPECT_EQ(
+        messageShownBy([] { QTest::mouseClick(FrmLindqual->BitBtnOk, Qt::LeftButton); }, &titulo),
+        "Archivos generados");
     EXPECT_EQ(titulo, "Lindqual");
     const std::string control = "LOAD DATA\nINFILE \"" + m_dir / "emple.txt" +
                                 "\"\nINTO TABLE EMPLEADOS APPEND\nFIELDS TERMINATED BY \"\t\"\n(\n"
@@ -207,8 +198,7 @@ TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar)
     EXPECT_FALSE(std::filesystem::exists(m_dir / "salida/CLIENTES.ctl"));
 }
 
-TEST_F(Programa, GenerarWithNothingChosenNamesTheFlatFileFirst)
-{
+TEST_F(Programa, GenerarWithNothingChosenNamesTheFlatFileFirst) {
     arrancar();
     EXPECT_EQ(messageShownBy([] { QTest::mouseClick(FrmLindqual->BitBtnOk, Qt::LeftButton); }),
               "Archivo Plano Inválido.");
@@ -216,8 +206,7 @@ TEST_F(Programa, GenerarWithNothingChosenNamesTheFlatFileFirst)
     EXPECT_TRUE(FrmLindqual->isVisible());
 }
 
-TEST_F(Programa, ChoosingWithoutATableShowsListIndexOutOfBounds)
-{
+TEST_F(Programa, ChoosingWithoutATableShowsListIndexOutOfBounds) {
     arrancar();
     FrmLindqual->LblArchivoDeControl->setCaption(QStringLiteral("antes"));
     FrmLindqual->LstBoxTablas->setItemIndex(-1);
@@ -233,8 +222,7 @@ TEST_F(Programa, ChoosingWithoutATableShowsListIndexOutOfBounds)
     EXPECT_EQ(FrmLindqual->LblArchivoDeControl->caption(), "antes");
 }
 
-TEST_F(Programa, TheDateFieldChangesOnlyThroughTheDialogsOk)
-{
+TEST_F(Programa, TheDateFieldChangesOnlyThroughTheDialogsOk) {
     arrancar();
     EXPECT_FALSE(FrmLindqual->EdtFormatoFecha->isEnabled());
     QTest::keyClicks(FrmLindqual->EdtFormatoFecha, QStringLiteral("XX"));
@@ -250,8 +238,7 @@ TEST_F(Programa, TheDateFieldChangesOnlyThroughTheDialogsOk)
     EXPECT_EQ(FrmLindqual->EdtFormatoFecha->text(), "YYMD");
 }
 
-TEST_F(Programa, EnterGeneratesFromTheFieldsAndPressesAFocusedButtonEscDoesNothing)
-{
+TEST_F(Programa, EnterGeneratesFromTheFieldsAndPressesAFocusedButtonEscDoesNothing) {
     arrancar();
     for (QWidget* campo : std::initializer_list<QWidget*>{
              FrmLindqual->EdtUsuario, FrmLindqual->EdtServidor, FrmLindqual->EdtPassword,
@@ -278,8 +265,7 @@ TEST_F(Programa, EnterGeneratesFromTheFieldsAndPressesAFocusedButtonEscDoesNothi
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(Programa, SalirAndTheTitleBarEndTheProgram)
-{
+TEST_F(Programa, SalirAndTheTitleBarEndTheProgram) {
     QTimer::singleShot(0, [] { FrmLindqual->BitBtn1->click(); });
     EXPECT_EQ(EjecutarLindqual(), 0);
     EXPECT_EQ(FrmLindqual, nullptr);
@@ -289,8 +275,7 @@ TEST_F(Programa, SalirAndTheTitleBarEndTheProgram)
     EXPECT_EQ(DtmLindqual, nullptr);
 }
 
-TEST_F(Programa, RendersTheMainWindow)
-{
+TEST_F(Programa, RendersTheMainWindow) {
     writeFile(m_dir / "emple.txt", "");
     arrancar();
     FrmLindqual->LblArchivoPlano->setCaption(QStringLiteral("/home/ana/cargas/emple.txt"));

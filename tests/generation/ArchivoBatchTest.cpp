@@ -12,8 +12,7 @@ using runtime::HostProfile;
 
 namespace {
 
-TDatosGeneracion datosBatch(const std::string& directorio)
-{
+TDatosGeneracion datosBatch(const std::string& directorio) {
     TDatosGeneracion d;
     d.DirectorioBatch = directorio;
     d.Tabla = "EMPLEADOS";
@@ -26,8 +25,7 @@ TDatosGeneracion datosBatch(const std::string& directorio)
 
 } // namespace
 
-TEST(ArchivoBatch, OneLineInBothProfiles)
-{
+TEST(ArchivoBatch, OneLineInBothProfiles) {
     TempDir dir;
     const std::string linea = "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl "
                               "log=EMPLEADOS.log";
@@ -37,8 +35,7 @@ TEST(ArchivoBatch, OneLineInBothProfiles)
     EXPECT_EQ(readFile(dir.path() + "\\EMPLEADOS.bat"), linea + "\r\n");
 }
 
-TEST(ArchivoBatch, LinesForExecutablesNamesAndServers)
-{
+TEST(ArchivoBatch, LinesForExecutablesNamesAndServers) {
     struct Caso {
         std::string ejecutable, tabla, servidor;
         const HostProfile* perfil;
@@ -65,8 +62,7 @@ TEST(ArchivoBatch, LinesForExecutablesNamesAndServers)
     }
 }
 
-TEST(ArchivoBatch, FileNamesDoubleTheSeparatorAtARoot)
-{
+TEST(ArchivoBatch, FileNamesDoubleTheSeparatorAtARoot) {
     auto datos = datosBatch("C:\\");
     datos.Tabla = "A.B";
     EXPECT_EQ(NombreArchivoBatch(datos, HostProfile::windows()), "C:\\\\A.B.bat");
@@ -76,8 +72,7 @@ TEST(ArchivoBatch, FileNamesDoubleTheSeparatorAtARoot)
     EXPECT_EQ(NombreArchivoBatch(datos, HostProfile::windows()), "C:\\CARGAS\\A.B.bat");
 }
 
-TEST(ArchivoBatch, WindowsEscapesWhatTheCommandInterpreterActsOn)
-{
+TEST(ArchivoBatch, WindowsEscapesWhatTheCommandInterpreterActsOn) {
     const std::pair<const char*, const char*> casos[] = {
         {"tiger", "userid=SCOTT/tiger@ORCL "},
         {"100%", "userid=SCOTT/100%%@ORCL "},
@@ -92,12 +87,12 @@ TEST(ArchivoBatch, WindowsEscapesWhatTheCommandInterpreterActsOn)
     }
 }
 
-TEST(ArchivoBatch, ThePosixScriptIsOwnerOnlyAndHandsValuesOverExactly)
-{
+TEST(ArchivoBatch, ThePosixScriptIsOwnerOnlyAndHandsValuesOverExactly) {
     TempDir dir;
     mkdir((dir / "bin").c_str(), 0700);
     // A stand-in loader that records each argument on a line of its own.
-    writeFile(dir / "bin/sqlldr", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$OUT\"\n");
+    writeFile(dir / "bin/sqlldr",
+              "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$OUT\"\n");
     chmod((dir / "bin/sqlldr").c_str(), 0700);
 
     auto datos = datosBatch(dir.path());
@@ -109,8 +104,9 @@ TEST(ArchivoBatch, ThePosixScriptIsOwnerOnlyAndHandsValuesOverExactly)
     ASSERT_EQ(stat((dir / "T;touch pwned2.sh").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
-    const std::string comando = "cd '" + dir.path() + "' && PATH='" + dir.path() + "/bin':$PATH OUT='" +
-                                dir.path() + "/args' sh './T;touch pwned2.sh'";
+    const std::string comando = "cd '" + dir.path() + "' && PATH='" + dir.path() +
+                                "/bin':$PATH OUT='" + dir.path() +
+                                "/args' sh './T;touch pwned2.sh'";
     ASSERT_EQ(std::system(comando.c_str()), 0);
     EXPECT_EQ(readFile(dir / "args"), "errors=32000\n"
                                       "userid=SCOTT/p a$HOME;touch pwned;'q'@ORCL\n"
@@ -120,8 +116,7 @@ TEST(ArchivoBatch, ThePosixScriptIsOwnerOnlyAndHandsValuesOverExactly)
     EXPECT_FALSE(std::ifstream(dir / "pwned2"));
 }
 
-TEST(ArchivoBatch, AMissingDirectoryIsAnIoErrorAndIsNotMade)
-{
+TEST(ArchivoBatch, AMissingDirectoryIsAnIoErrorAndIsNotMade) {
     TempDir dir;
     try {
         EscribirArchivoBatch(datosBatch(dir / "no/existe"));

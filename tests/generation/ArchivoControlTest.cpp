@@ -9,8 +9,7 @@ using runtime::HostProfile;
 
 namespace {
 
-TDatosGeneracion datosEjemplo(const std::string& archivoControl)
-{
+TDatosGeneracion datosEjemplo(const std::string& archivoControl) {
     TDatosGeneracion d;
     d.ArchivoControl = archivoControl;
     d.ArchivoPlano = "C:\\DATOS\\EMPLE.TXT";
@@ -25,8 +24,7 @@ const std::vector<TColumnaCarga> columnasEjemplo{{"CODIGO", FieldType::ftInteger
                                                  {"NOMBRE", FieldType::ftString},
                                                  {"INGRESO", FieldType::ftDateTime}};
 
-std::string conFinDeLinea(std::string texto, const std::string& fin)
-{
+std::string conFinDeLinea(std::string texto, const std::string& fin) {
     std::string resultado;
     for (char c : texto)
         resultado += c == '\n' ? fin : std::string(1, c);
@@ -35,8 +33,7 @@ std::string conFinDeLinea(std::string texto, const std::string& fin)
 
 } // namespace
 
-TEST(ArchivoControl, TheExampleByteForByteInBothProfiles)
-{
+TEST(ArchivoControl, TheExampleByteForByteInBothProfiles) {
     const std::string esperado = "LOAD DATA\n"
                                  "INFILE \"C:\\DATOS\\EMPLE.TXT\"\n"
                                  "INTO TABLE EMPLEADOS APPEND\n"
@@ -54,8 +51,7 @@ TEST(ArchivoControl, TheExampleByteForByteInBothProfiles)
     }
 }
 
-TEST(ArchivoControl, ColumnListsTerminatorsAndEnclosure)
-{
+TEST(ArchivoControl, ColumnListsTerminatorsAndEnclosure) {
     const std::string cabecera = "LOAD DATA\nINFILE \"C:\\DATOS\\EMPLE.TXT\"\n"
                                  "INTO TABLE EMPLEADOS APPEND\n";
     struct Caso {
@@ -67,22 +63,48 @@ TEST(ArchivoControl, ColumnListsTerminatorsAndEnclosure)
         std::string cuerpo; // from the FIELDS line on
     };
     const Caso casos[] = {
-        {"no columns", {}, 0, true, "DD MM YYYY",
+        {"no columns",
+         {},
+         0,
+         true,
+         "DD MM YYYY",
          "FIELDS TERMINATED BY \";\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n  )\n"},
-        {"one column", {{"A", FieldType::ftInteger}}, 1, false, "X",
+        {"one column",
+         {{"A", FieldType::ftInteger}},
+         1,
+         false,
+         "X",
          "FIELDS TERMINATED BY \",\"\n(\n        A  )\n"},
         {"date first and last",
-         {{"F", FieldType::ftDate}, {"T", FieldType::ftTime}, {"L", FieldType::ftDateTime}}, 2,
-         false, "DD MM YYYY",
+         {{"F", FieldType::ftDate}, {"T", FieldType::ftTime}, {"L", FieldType::ftDateTime}},
+         2,
+         false,
+         "DD MM YYYY",
          "FIELDS TERMINATED BY \" \"\n(\n        F   DATE \"DD MM YYYY\",\n        T,\n"
          "        L   DATE \"DD MM YYYY\"  )\n"},
-        {"tab is a raw byte", {{"A", FieldType::ftString}}, 3, false, "X",
+        {"tab is a raw byte",
+         {{"A", FieldType::ftString}},
+         3,
+         false,
+         "X",
          "FIELDS TERMINATED BY \"\t\"\n(\n        A  )\n"},
-        {"index out of range", {{"A", FieldType::ftString}}, 4, false, "X",
+        {"index out of range",
+         {{"A", FieldType::ftString}},
+         4,
+         false,
+         "X",
          "FIELDS TERMINATED BY \"\"\n(\n        A  )\n"},
-        {"negative index", {{"A", FieldType::ftString}}, -1, false, "X",
+        {"negative index",
+         {{"A", FieldType::ftString}},
+         -1,
+         false,
+         "X",
          "FIELDS TERMINATED BY \"\"\n(\n        A  )\n"},
-        {"nothing escaped", {{"Año \"x\"", FieldType::ftDate}}, 0, false, " \"Y ",
+        {"nothing escaped",
+         {{"Año \"x\"", FieldType::ftDate}},
+         0,
+         false,
+         " \"Y ",
          "FIELDS TERMINATED BY \";\"\n(\n        Año \"x\"   DATE \" \"Y \"  )\n"},
     };
     TempDir dir;
@@ -96,19 +118,18 @@ TEST(ArchivoControl, ColumnListsTerminatorsAndEnclosure)
     }
 }
 
-TEST(ArchivoControl, OverwritesAndMakesMissingDirectories)
-{
+TEST(ArchivoControl, OverwritesAndMakesMissingDirectories) {
     TempDir dir;
     const std::string ruta = dir / "uno/dos/tres/EMPLEADOS.ctl";
-    EscribirArchivoControl(datosEjemplo(ruta), std::vector<TColumnaCarga>(200, {"X", FieldType::ftString}));
+    EscribirArchivoControl(datosEjemplo(ruta),
+                           std::vector<TColumnaCarga>(200, {"X", FieldType::ftString}));
     EscribirArchivoControl(datosEjemplo(ruta), {}, HostProfile::posix());
     const std::string texto = readFile(ruta);
     EXPECT_EQ(texto.substr(texto.size() - 6), "(\n  )\n");
     EXPECT_EQ(texto.find("        X"), std::string::npos);
 }
 
-TEST(ArchivoControl, FailuresAreIoErrorsAndLeaveWhatWasWritten)
-{
+TEST(ArchivoControl, FailuresAreIoErrorsAndLeaveWhatWasWritten) {
     TempDir dir;
     writeFile(dir / "plain", "x");
     const std::pair<std::string, const char*> casos[] = {

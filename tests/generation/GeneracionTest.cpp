@@ -1,7 +1,7 @@
+#include "generation/Generacion.h"
 #include "catalogue/DtLindqual.h"
 #include "database/DatabaseError.h"
 #include "database/Engine.h"
-#include "generation/Generacion.h"
 #include "runtime/IoError.h"
 #include "support/Modal.h"
 #include "support/SqliteFile.h"
@@ -15,8 +15,7 @@ using database::Engine;
 
 namespace {
 
-TDatosGeneracion datosCompletos(const std::string& dir)
-{
+TDatosGeneracion datosCompletos(const std::string& dir) {
     TDatosGeneracion d;
     d.Alias = "";
     d.Tabla = "EMPLEADOS";
@@ -31,8 +30,7 @@ TDatosGeneracion datosCompletos(const std::string& dir)
     return d;
 }
 
-std::string mensajeDe(const std::function<void()>& accion)
-{
+std::string mensajeDe(const std::function<void()>& accion) {
     try {
         accion();
     } catch (const std::exception& e) {
@@ -43,8 +41,7 @@ std::string mensajeDe(const std::function<void()>& accion)
 
 class Generacion : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DtmLindqual = &m_dtm;
         createSqliteDatabase(m_dir / "local.sqlite",
                              "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, ALTA DATE,"
@@ -52,20 +49,18 @@ protected:
                              "CREATE TABLE \"Mixed Tabla\" (X INTEGER, F DATE);"
                              "CREATE TABLE OTRA (Y TEXT);");
         Engine::instance().shutdown();
-        Engine::instance().setConfigPath(
-            writeEngineConfig(m_dir.path(), "[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" + "\n"));
+        Engine::instance().setConfigPath(writeEngineConfig(
+            m_dir.path(), "[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" + "\n"));
         std::filesystem::create_directory(m_dir / "out");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Engine::instance().shutdown();
         Engine::instance().setConfigPath(std::nullopt);
         DtmLindqual = nullptr;
     }
 
     // Runs the command, answering its success box; returns the box's title and text.
-    std::pair<QString, QString> generar(const TDatosGeneracion& datos)
-    {
+    std::pair<QString, QString> generar(const TDatosGeneracion& datos) {
         QString titulo;
         const QString texto = messageShownBy([&] { GenerarArchivos(datos); }, &titulo);
         return {titulo, texto};
@@ -77,8 +72,7 @@ protected:
 
 } // namespace
 
-TEST(ValidarDatos, ChecksInOrderWithTheirMessages)
-{
+TEST(ValidarDatos, ChecksInOrderWithTheirMessages) {
     TDatosGeneracion vacio;
     EXPECT_EQ(mensajeDe([&] { ValidarDatos(vacio); }), "Archivo Plano Inválido");
     EXPECT_EQ(std::string("Archivo Plano Inválido").find("\xc3\xa1"), 17u);
@@ -95,9 +89,22 @@ TEST(ValidarDatos, ChecksInOrderWithTheirMessages)
         {[](auto& d) { d.Servidor = ""; }, "Servidor no válido"},
         {[](auto& d) { d.Usuario = ""; }, "Usuario no válido"},
         {[](auto& d) { d.Password = ""; }, "Password no válido"},
-        {[](auto& d) { d.Servidor = " "; d.Usuario = " "; d.Password = " "; }, "sin error"},
-        {[](auto& d) { d.FormatoFecha = "\x01" "D\x1f"; }, "sin error"},
-        {[](auto& d) { d.Tabla = ""; d.Password = ""; }, "Debe seleccionar una tabla"},
+        {[](auto& d) {
+             d.Servidor = " ";
+             d.Usuario = " ";
+             d.Password = " ";
+         },
+         "sin error"},
+        {[](auto& d) {
+             d.FormatoFecha = "\x01"
+                              "D\x1f";
+         },
+         "sin error"},
+        {[](auto& d) {
+             d.Tabla = "";
+             d.Password = "";
+         },
+         "Debe seleccionar una tabla"},
     };
     for (const auto& c : casos) {
         auto datos = datosCompletos("/tmp");
@@ -106,11 +113,10 @@ TEST(ValidarDatos, ChecksInOrderWithTheirMessages)
     }
 }
 
-TEST(ComprobarNombreTabla, RefusesNamesThatLeaveTheDirectory)
-{
+TEST(ComprobarNombreTabla, RefusesNamesThatLeaveTheDirectory) {
     const std::pair<const char*, bool> posix[] = {
-        {"EMPLEADOS", true}, {"A.B", true}, {"Año", true}, {"..x", true},
-        {"../x", false},     {"a/b", false}, {"..", false}, {".", false}, {"a\nb", false},
+        {"EMPLEADOS", true}, {"A.B", true}, {"Año", true}, {"..x", true},   {"../x", false},
+        {"a/b", false},      {"..", false}, {".", false},  {"a\nb", false},
     };
     for (const auto& [nombre, valido] : posix)
         EXPECT_EQ(mensajeDe([&] { ComprobarNombreTabla(nombre, runtime::HostProfile::posix()); }) ==
@@ -119,16 +125,17 @@ TEST(ComprobarNombreTabla, RefusesNamesThatLeaveTheDirectory)
             << nombre;
     for (const char* nombre : {"a\\b", "C:x", "a*b", "a?b", "a|b", "a\"b", "a<b"})
         EXPECT_EQ(mensajeDe([&] { ComprobarNombreTabla(nombre, runtime::HostProfile::windows()); }),
-                  std::string("El nombre de la tabla ") + nombre + " no sirve como nombre de archivo");
+                  std::string("El nombre de la tabla ") + nombre +
+                      " no sirve como nombre de archivo");
 }
 
-TEST_F(Generacion, DescribesTheTableAndWritesBothFiles)
-{
+TEST_F(Generacion, DescribesTheTableAndWritesBothFiles) {
     const auto datos = datosCompletos(m_dir / "out");
     const auto [titulo, texto] = generar(datos);
     EXPECT_EQ(titulo, "Lindqual");
     EXPECT_EQ(texto, "Archivos generados");
-    EXPECT_EQ(m_dtm.Query1.sql(), (std::vector<std::string>{"SELECT *", "FROM EMPLEADOS", "WHERE 1=0"}));
+    EXPECT_EQ(m_dtm.Query1.sql(),
+              (std::vector<std::string>{"SELECT *", "FROM EMPLEADOS", "WHERE 1=0"}));
     EXPECT_TRUE(m_dtm.Query1.isActive());
     EXPECT_EQ(readFile(m_dir / "out/EMPLEADOS.ctl"),
               "LOAD DATA\nINFILE \"/datos/emple.txt\"\nINTO TABLE EMPLEADOS APPEND\n"
@@ -138,12 +145,12 @@ TEST_F(Generacion, DescribesTheTableAndWritesBothFiles)
               "        INGRESO   DATE \"DD/MM/YYYY\",\n"
               "        CAMBIO   DATE \"DD/MM/YYYY\",\n"
               "        HORA  )\n");
-    EXPECT_EQ(readFile(m_dir / "out/EMPLEADOS.sh"),
-              "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl log=EMPLEADOS.log\n");
+    EXPECT_EQ(
+        readFile(m_dir / "out/EMPLEADOS.sh"),
+        "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl log=EMPLEADOS.log\n");
 }
 
-TEST_F(Generacion, ANameNeedingQuotesStillDescribesThatTable)
-{
+TEST_F(Generacion, ANameNeedingQuotesStillDescribesThatTable) {
     auto datos = datosCompletos(m_dir / "out");
     datos.Tabla = "Mixed Tabla";
     datos.ArchivoControl = m_dir / "out/Mixed Tabla.ctl";
@@ -154,8 +161,7 @@ TEST_F(Generacion, ANameNeedingQuotesStillDescribesThatTable)
     EXPECT_NE(control.find("        X,\n        F   DATE \"DD/MM/YYYY\"  )\n"), std::string::npos);
 }
 
-TEST_F(Generacion, FailuresEndTheRunBeforeAnythingIsWritten)
-{
+TEST_F(Generacion, FailuresEndTheRunBeforeAnythingIsWritten) {
     auto datos = datosCompletos(m_dir / "out");
     datos.Tabla = "NO_EXISTE";
     EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }), "no such table: NO_EXISTE");
@@ -173,8 +179,7 @@ TEST_F(Generacion, FailuresEndTheRunBeforeAnythingIsWritten)
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
 }
 
-TEST_F(Generacion, ValidationTouchesNeitherTheQueryNorTheDisk)
-{
+TEST_F(Generacion, ValidationTouchesNeitherTheQueryNorTheDisk) {
     generar(datosCompletos(m_dir / "out"));
     auto datos = datosCompletos(m_dir / "otro");
     datos.Password = "";
@@ -184,8 +189,7 @@ TEST_F(Generacion, ValidationTouchesNeitherTheQueryNorTheDisk)
     EXPECT_FALSE(std::filesystem::exists(m_dir / "otro"));
 }
 
-TEST_F(Generacion, ASecondRunReopensTheQueryAndOverwrites)
-{
+TEST_F(Generacion, ASecondRunReopensTheQueryAndOverwrites) {
     generar(datosCompletos(m_dir / "out"));
     auto datos = datosCompletos(m_dir / "out");
     datos.Tabla = "OTRA";
@@ -193,13 +197,13 @@ TEST_F(Generacion, ASecondRunReopensTheQueryAndOverwrites)
     EXPECT_EQ(m_dtm.Query1.sql()[1], "FROM OTRA");
     EXPECT_EQ(m_dtm.Query1.fieldCount(), 1);
     // The control path was chosen for EMPLEADOS; the batch follows the table selected now.
-    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("INTO TABLE OTRA APPEND"), std::string::npos);
+    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("INTO TABLE OTRA APPEND"),
+              std::string::npos);
     EXPECT_EQ(readFile(m_dir / "out/OTRA.sh"),
               "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=OTRA.ctl log=OTRA.log\n");
 }
 
-TEST_F(Generacion, ABatchFailureKeepsTheControlFile)
-{
+TEST_F(Generacion, ABatchFailureKeepsTheControlFile) {
     auto datos = datosCompletos(m_dir / "out");
     datos.DirectorioBatch = m_dir / "no/existe";
     EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }), "Invalid filename");
@@ -207,8 +211,7 @@ TEST_F(Generacion, ABatchFailureKeepsTheControlFile)
     EXPECT_TRUE(m_dtm.Query1.isActive());
 }
 
-TEST_F(Generacion, AThousandColumnsAndNonAsciiNames)
-{
+TEST_F(Generacion, AThousandColumnsAndNonAsciiNames) {
     std::string sql = "CREATE TABLE ANCHA (";
     for (int i = 0; i < 1000; ++i)
         sql += (i ? ", C" : "C") + std::to_string(i) + (i % 2 ? " DATE" : " TEXT");

@@ -9,8 +9,7 @@
 
 using runtime::HostProfile;
 
-TEST(Paths, SplittingFollowsTheProfile)
-{
+TEST(Paths, SplittingFollowsTheProfile) {
     const auto& win = HostProfile::windows();
     const auto& posix = HostProfile::posix();
     EXPECT_EQ(runtime::extractFilePath("C:\\DATOS\\EMPLE.ctl", win), "C:\\DATOS\\");
@@ -21,8 +20,7 @@ TEST(Paths, SplittingFollowsTheProfile)
     EXPECT_EQ(runtime::extractFileName("C:\\x\\A.B.ctl", win), "A.B.ctl");
 }
 
-TEST(Paths, MissingDirectoriesUnderTheWindowsRules)
-{
+TEST(Paths, MissingDirectoriesUnderTheWindowsRules) {
     const std::set<std::string> existing{"C:\\DATOS"};
     const auto exists = [&](const std::string& d) { return existing.count(d) > 0; };
     const auto& win = HostProfile::windows();
@@ -39,8 +37,7 @@ TEST(Paths, MissingDirectoriesUnderTheWindowsRules)
               (List{"\\\\srv", "\\\\srv\\share", "\\\\srv\\share\\x"}));
 }
 
-TEST(Paths, MissingDirectoriesUnderThePosixRules)
-{
+TEST(Paths, MissingDirectoriesUnderThePosixRules) {
     const auto none = [](const std::string& d) { return d == "/srv"; };
     using List = std::vector<std::string>;
     EXPECT_EQ(runtime::missingDirectories("/srv/a/b/", HostProfile::posix(), none),
@@ -50,8 +47,7 @@ TEST(Paths, MissingDirectoriesUnderThePosixRules)
               (List{"rel", "rel/x"}));
 }
 
-TEST(Paths, ForceDirectoryMakesEveryMissingLevel)
-{
+TEST(Paths, ForceDirectoryMakesEveryMissingLevel) {
     TempDir dir;
     const std::string file = dir / "a/b/c/x.ctl";
     runtime::forceDirectoryOf(file);
@@ -59,8 +55,7 @@ TEST(Paths, ForceDirectoryMakesEveryMissingLevel)
     runtime::TextFile(file).close();
 }
 
-TEST(Paths, APlainFileInTheWayFailsSilentlyThenTheFileFails)
-{
+TEST(Paths, APlainFileInTheWayFailsSilentlyThenTheFileFails) {
     TempDir dir;
     writeFile(dir / "a", "not a directory");
     const std::string file = dir / "a/b/x.ctl";
@@ -74,10 +69,9 @@ TEST(Paths, APlainFileInTheWayFailsSilentlyThenTheFileFails)
     }
 }
 
-TEST(Trim, DropsCodes32AndBelowOnly)
-{
+TEST(Trim, DropsCodes32AndBelowOnly) {
     const std::pair<std::string, std::string> cases[] = {
-        {"  a b \t", "a b"}, {"\x01\x1f x\r\n", "x"}, {" \t ", ""}, {"", ""},
+        {"  a b \t", "a b"},        {"\x01\x1f x\r\n", "x"}, {" \t ", ""}, {"", ""},
         {"\xc3\xa1", "\xc3\xa1"}, // an accented letter stays
         {"\xa0x\xa0", "\xa0x\xa0"},
     };

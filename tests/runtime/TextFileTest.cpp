@@ -1,5 +1,5 @@
-#include "runtime/IoError.h"
 #include "runtime/TextFile.h"
+#include "runtime/IoError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,7 @@ using runtime::TextFile;
 namespace {
 
 // The message of the IoError that `action` raises; fails the test when none is raised.
-template <typename F>
-std::string ioErrorOf(F action)
-{
+template <typename F> std::string ioErrorOf(F action) {
     try {
         action();
     } catch (const IoError& e) {
@@ -29,8 +27,7 @@ std::string ioErrorOf(F action)
 
 } // namespace
 
-TEST(TextFile, WritesExactBytesWithTheProfileLineEnd)
-{
+TEST(TextFile, WritesExactBytesWithTheProfileLineEnd) {
     TempDir dir;
     for (const HostProfile* profile : {&HostProfile::windows(), &HostProfile::posix()}) {
         const std::string path = dir / "out.txt";
@@ -43,8 +40,7 @@ TEST(TextFile, WritesExactBytesWithTheProfileLineEnd)
     }
 }
 
-TEST(TextFile, TruncatesAnExistingFile)
-{
+TEST(TextFile, TruncatesAnExistingFile) {
     TempDir dir;
     writeFile(dir / "old.txt", "a much longer previous content\n");
     TextFile file(dir / "old.txt");
@@ -53,8 +49,7 @@ TEST(TextFile, TruncatesAnExistingFile)
     EXPECT_EQ(readFile(dir / "old.txt"), "new");
 }
 
-TEST(TextFile, OwnerOnlyFileHasNoRightsForOthersEvenWhenItExisted)
-{
+TEST(TextFile, OwnerOnlyFileHasNoRightsForOthersEvenWhenItExisted) {
     TempDir dir;
     writeFile(dir / "run.sh", "old");
     chmod((dir / "run.sh").c_str(), 0666);
@@ -65,8 +60,7 @@ TEST(TextFile, OwnerOnlyFileHasNoRightsForOthersEvenWhenItExisted)
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
-TEST(TextFile, CreationFailuresCarryTheirMessages)
-{
+TEST(TextFile, CreationFailuresCarryTheirMessages) {
     TempDir dir;
     mkdir((dir / "locked").c_str(), 0555);
     writeFile(dir / "plain", "x");
@@ -78,17 +72,16 @@ TEST(TextFile, CreationFailuresCarryTheirMessages)
     };
     const Case cases[] = {
         {deniedDir + "/x.ctl", "File access denied"},
-        {dir.path(), "File access denied"},                  // the path is a directory
-        {dir / "missing/x.ctl", "Invalid filename"},         // a missing directory
-        {dir / "plain/x.ctl", "Invalid filename"},           // a file in the way
+        {dir.path(), "File access denied"},                       // the path is a directory
+        {dir / "missing/x.ctl", "Invalid filename"},              // a missing directory
+        {dir / "plain/x.ctl", "Invalid filename"},                // a file in the way
         {dir / (std::string(300, 'n') + ".ctl"), "I/O error 36"}, // longer than the host allows
     };
     for (const auto& c : cases)
         EXPECT_EQ(ioErrorOf([&] { TextFile file(c.path); }), c.message) << c.path;
 }
 
-TEST(TextFile, FullDiskFailsAndTheFileIsClosed)
-{
+TEST(TextFile, FullDiskFailsAndTheFileIsClosed) {
     std::string message = ioErrorOf([] {
         TextFile file("/dev/full");
         file.write(std::string(100000, 'x'));
@@ -98,11 +91,10 @@ TEST(TextFile, FullDiskFailsAndTheFileIsClosed)
     EXPECT_EQ(message, "I/O error 28");
 }
 
-TEST(IoError, MessagesByCode)
-{
+TEST(IoError, MessagesByCode) {
     const std::pair<int, const char*> cases[] = {
-        {2, "File not found"},      {3, "Invalid filename"}, {4, "Too many open files"},
-        {5, "File access denied"},  {32, "I/O error 32"},    {0, "I/O error 0"},
+        {2, "File not found"},     {3, "Invalid filename"}, {4, "Too many open files"},
+        {5, "File access denied"}, {32, "I/O error 32"},    {0, "I/O error 0"},
     };
     for (const auto& [code, message] : cases) {
         EXPECT_EQ(IoError(code).what(), std::string(message));
@@ -110,8 +102,7 @@ TEST(IoError, MessagesByCode)
     }
 }
 
-TEST(HostProfile, PosixConditionsMapOntoTheSameTable)
-{
+TEST(HostProfile, PosixConditionsMapOntoTheSameTable) {
     const std::pair<int, const char*> cases[] = {
         {ENOENT, "Invalid filename"},    {ENOTDIR, "Invalid filename"},
         {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
@@ -125,8 +116,7 @@ TEST(HostProfile, PosixConditionsMapOntoTheSameTable)
     EXPECT_EQ(HostProfile::posix().ioError(EIO).code(), EIO);
 }
 
-TEST(HostProfile, WindowsCodesAreTheSystemsOwn)
-{
+TEST(HostProfile, WindowsCodesAreTheSystemsOwn) {
     EXPECT_STREQ(HostProfile::windows().ioError(3).what(), "Invalid filename");
     EXPECT_STREQ(HostProfile::windows().ioError(5).what(), "File access denied");
     EXPECT_STREQ(HostProfile::windows().ioError(112).what(), "I/O error 112");

@@ -8,8 +8,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-void whenModal(std::function<void(QWidget*)> answer, int timeoutMs)
-{
+void whenModal(std::function<void(QWidget*)> answer, int timeoutMs) {
     QTimer::singleShot(0, [answer = std::move(answer), timeoutMs] {
         QWidget* modal = nullptr;
         const bool shown = QTest::qWaitFor(
@@ -26,8 +25,7 @@ void whenModal(std::function<void(QWidget*)> answer, int timeoutMs)
     });
 }
 
-void answerMessageBox(QString* title, QString* text)
-{
+void answerMessageBox(QString* title, QString* text) {
     whenModal([title, text](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (!box) {
@@ -44,8 +42,7 @@ void answerMessageBox(QString* title, QString* text)
     });
 }
 
-QString messageShownBy(const std::function<void()>& action, QString* title)
-{
+QString messageShownBy(const std::function<void()>& action, QString* title) {
     QString text;
     answerMessageBox(title, &text);
     action();

@@ -6,8 +6,7 @@
 
 #include <stdexcept>
 
-void createSqliteDatabase(const std::string& path, const std::string& sql)
-{
+void createSqliteDatabase(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
         throw std::runtime_error("cannot create " + path);
@@ -20,8 +19,7 @@ void createSqliteDatabase(const std::string& path, const std::string& sql)
         throw std::runtime_error("fixture SQL failed: " + message);
 }
 
-std::string writeEngineConfig(const std::string& dir, const std::string& text)
-{
+std::string writeEngineConfig(const std::string& dir, const std::string& text) {
     const std::string path = dir + "/dbengine.ini";
     writeFile(path, text);
     return path;

@@ -28,8 +28,7 @@ struct BoxSeen {
 };
 
 // Answers the next message box with `key` (or its first button when none) and records it.
-void recordBox(BoxSeen* seen, int key = 0)
-{
+void recordBox(BoxSeen* seen, int key = 0) {
     whenModal([seen, key](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         ASSERT_NE(box, nullptr);
@@ -48,10 +47,10 @@ void recordBox(BoxSeen* seen, int key = 0)
 
 } // namespace
 
-TEST(Application, TheErrorBoxAlwaysAppendsAFullStop)
-{
+TEST(Application, TheErrorBoxAlwaysAppendsAFullStop) {
     ui::Application::setTitle(QStringLiteral("Lindqual"));
-    for (const char* message : {"Debe seleccionar una tabla", "Ya termina.", "Archivo Plano Inválido"}) {
+    for (const char* message :
+         {"Debe seleccionar una tabla", "Ya termina.", "Archivo Plano Inválido"}) {
         BoxSeen seen;
         recordBox(&seen);
         ui::guard([&] { throw std::runtime_error(message); });
@@ -62,8 +61,7 @@ TEST(Application, TheErrorBoxAlwaysAppendsAFullStop)
     }
 }
 
-TEST(Application, AHandlerFailureDoesNotStopTheEventLoop)
-{
+TEST(Application, AHandlerFailureDoesNotStopTheEventLoop) {
     QPushButton button;
     int runs = 0;
     ui::onSignal(&button, &QPushButton::clicked, &button, [&] {
@@ -79,8 +77,7 @@ TEST(Application, AHandlerFailureDoesNotStopTheEventLoop)
     EXPECT_EQ(runs, 2);
 }
 
-TEST(MessageBox, NoIconOneOkButtonPressedByEnterAndEscCentred)
-{
+TEST(MessageBox, NoIconOneOkButtonPressedByEnterAndEscCentred) {
     ui::Application::setTitle(QStringLiteral("Lindqual"));
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_Enter)}) {
         BoxSeen seen;
@@ -95,8 +92,7 @@ TEST(MessageBox, NoIconOneOkButtonPressedByEnterAndEscCentred)
     }
 }
 
-TEST(ComboBox, ChangesArePicksAndEditsNotCodeSelections)
-{
+TEST(ComboBox, ChangesArePicksAndEditsNotCodeSelections) {
     ui::ComboBox box(true);
     box.addItems({QStringLiteral("PRODUCCION"), QStringLiteral("PRUEBAS")});
     QSignalSpy changes(&box, &ui::ComboBox::changed);
@@ -115,17 +111,16 @@ TEST(ComboBox, ChangesArePicksAndEditsNotCodeSelections)
     EXPECT_EQ(changes.count(), 3);
 }
 
-TEST(ListBox, SortedAsAReaderExpectsAndBoundsChecked)
-{
+TEST(ListBox, SortedAsAReaderExpectsAndBoundsChecked) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     ui::ListBox list;
     list.setSorted(true);
     list.setItems({QStringLiteral("zeta"), QStringLiteral("Ñu"), QStringLiteral("Alfa"),
                    QStringLiteral("área"), QStringLiteral("NADA"), QStringLiteral("beta")});
-    EXPECT_EQ(list.items(), (QStringList{QStringLiteral("Alfa"), QStringLiteral("área"),
-                                         QStringLiteral("beta"), QStringLiteral("NADA"),
-                                         QStringLiteral("Ñu"), QStringLiteral("zeta")}));
+    EXPECT_EQ(list.items(),
+              (QStringList{QStringLiteral("Alfa"), QStringLiteral("área"), QStringLiteral("beta"),
+                           QStringLiteral("NADA"), QStringLiteral("Ñu"), QStringLiteral("zeta")}));
     QLocale::setDefault(previous);
     EXPECT_EQ(list.itemIndex(), -1);
     list.setItemIndex(0);

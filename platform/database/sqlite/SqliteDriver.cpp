@@ -20,8 +20,7 @@ public:
     explicit SqliteConnection(sqlite3* db) : m_db(db) {}
     ~SqliteConnection() override { sqlite3_close(m_db); }
 
-    std::vector<std::string> tableNames(bool systemTables) override
-    {
+    std::vector<std::string> tableNames(bool systemTables) override {
         std::vector<std::string> names;
         Statement statement(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
         while (statement.step()) {
@@ -32,15 +31,14 @@ public:
         return names;
     }
 
-    std::vector<Field> describe(const std::string& sql) override
-    {
+    std::vector<Field> describe(const std::string& sql) override {
         Statement statement(m_db, sql);
         std::vector<Field> fields;
         const int count = sqlite3_column_count(statement);
         for (int i = 0; i < count; ++i) {
             const char* declared = sqlite3_column_decltype(statement, i);
-            fields.push_back({sqlite3_column_name(statement, i),
-                              sqliteFieldType(declared ? declared : "")});
+            fields.push_back(
+                {sqlite3_column_name(statement, i), sqliteFieldType(declared ? declared : "")});
         }
         return fields;
     }
@@ -48,8 +46,7 @@ public:
 private:
     class Statement {
     public:
-        Statement(sqlite3* db, const std::string& sql) : m_db(db)
-        {
+        Statement(sqlite3* db, const std::string& sql) : m_db(db) {
             if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_statement,
                                    nullptr) != SQLITE_OK)
                 throw DatabaseError(sqlite3_errmsg(db));
@@ -60,8 +57,7 @@ private:
 
         operator sqlite3_stmt*() const { return m_statement; }
 
-        bool step()
-        {
+        bool step() {
             const int result = sqlite3_step(m_statement);
             if (result != SQLITE_ROW && result != SQLITE_DONE)
                 throw DatabaseError(sqlite3_errmsg(m_db));
@@ -79,14 +75,11 @@ private:
 class SqliteDriver : public Driver {
 public:
     explicit SqliteDriver(std::string localDatabase, bool localIsDefault)
-        : m_localDatabase(std::move(localDatabase)), m_localIsDefault(localIsDefault)
-    {
-    }
+        : m_localDatabase(std::move(localDatabase)), m_localIsDefault(localIsDefault) {}
 
     bool needsLogin() const override { return false; }
 
-    std::unique_ptr<Connection> connect(const ConfigSection& alias, const Credentials&) override
-    {
+    std::unique_ptr<Connection> connect(const ConfigSection& alias, const Credentials&) override {
         if (alias.name.empty()) {
             // Lindqual never creates a database: a first start without one lists no tables.
             if (m_localIsDefault && !std::filesystem::exists(m_localDatabase))
@@ -99,8 +92,7 @@ public:
         return openFile(path);
     }
 
-    std::string tableReference(const std::string& name) const override
-    {
+    std::string tableReference(const std::string& name) const override {
         static const std::regex plain("[A-Za-z_][A-Za-z0-9_]*");
         if (std::regex_match(name, plain) &&
             !sqlite3_keyword_check(name.c_str(), static_cast<int>(name.size())))
@@ -115,15 +107,13 @@ public:
     }
 
 private:
-    static std::unique_ptr<Connection> openFile(const std::string& path)
-    {
+    static std::unique_ptr<Connection> openFile(const std::string& path) {
         if (!std::filesystem::is_regular_file(path))
             throw DatabaseError("Database file not found: " + path);
         return open(path, SQLITE_OPEN_READONLY);
     }
 
-    static std::unique_ptr<Connection> open(const std::string& path, int flags)
-    {
+    static std::unique_ptr<Connection> open(const std::string& path, int flags) {
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
             const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
@@ -137,12 +127,13 @@ private:
     bool m_localIsDefault;
 };
 
-bool contains(const std::string& upper, const char* word) { return upper.find(word) != std::string::npos; }
+bool contains(const std::string& upper, const char* word) {
+    return upper.find(word) != std::string::npos;
+}
 
 } // namespace
 
-FieldType sqliteFieldType(const std::string& declaredType)
-{
+FieldType sqliteFieldType(const std::string& declaredType) {
     std::string upper = declaredType;
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -164,8 +155,7 @@ FieldType sqliteFieldType(const std::string& declaredType)
     return FieldType::ftBCD;
 }
 
-std::unique_ptr<Driver> makeSqliteDriver(const Config& config)
-{
+std::unique_ptr<Driver> makeSqliteDriver(const Config& config) {
     std::string local = config.engineValue("LOCAL DATABASE");
     const bool isDefault = local.empty();
     // Resolved once, so that moving the working directory later does not move the database.
