@@ -56,5 +56,5 @@ BENCHMARK(FwriteSameBytes);
 } // namespace
 
 int main(int argc, char** argv) {
-    return runWithRatio(argc, argv, "EscribirArchivoControl1000", "FwriteSameBytes", 3.0);
+    return runWithRatio(argc, argv, {"EscribirArchivoControl1000"}, "FwriteSameBytes", 3.0);
 }

@@ -55,5 +55,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     createDirectories();
-    return runWithRatio(argc, argv, "OpenDirectoryList10k", "ReadAndSort10k", 2.0);
+    return runWithRatio(argc, argv, {"OpenDirectoryList10k"}, "ReadAndSort10k", 2.0);
 }

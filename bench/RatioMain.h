@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
-// Runs the registered benchmarks and prints how many times slower `subject` is than `baseline`,
-// both measured in the same run.
+// Runs the registered benchmarks and prints how many times slower each subject is than the
+// baseline, all measured in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -24,15 +25,16 @@ private:
     std::map<std::string, double> m_times;
 };
 
-inline int runWithRatio(int argc, char** argv, const char* subject, const char* baseline,
-                        double aim) {
+inline int runWithRatio(int argc, char** argv, std::vector<const char*> subjects,
+                        const char* baseline, double aim) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double base = reporter.time(baseline);
-    if (base > 0) {
-        const double ratio = reporter.time(subject) / base;
-        std::printf("ratio %s / %s = %.2f (aim: at most %.1f)\n", subject, baseline, ratio, aim);
+    for (const char* subject : subjects) {
+        if (base > 0 && reporter.time(subject) > 0)
+            std::printf("ratio %s / %s = %.2f (aim: at most %.1f)\n", subject, baseline,
+                        reporter.time(subject) / base, aim);
     }
     benchmark::Shutdown();
     return 0;

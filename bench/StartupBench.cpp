@@ -77,5 +77,5 @@ BENCHMARK(MinimalWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     prepareDemo();
-    return runWithRatio(argc, argv, "LindqualStartup", "MinimalWindow", 1.5);
+    return runWithRatio(argc, argv, {"LindqualStartup"}, "MinimalWindow", 1.5);
 }

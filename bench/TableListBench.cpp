@@ -1,5 +1,6 @@
 // Refilling the main window's table list with 100,000 table names from the local database,
-// against the bare work: the same query into a std::vector and std::sort.
+// against the bare work: the same query into a std::vector and std::sort. The first measures the
+// refill at a keystroke in the alias box (the same names again), the second a list of new names.
 #include "RatioMain.h"
 #include "catalogue/DtLindqual.h"
 #include "database/Engine.h"
@@ -50,6 +51,17 @@ void CargarTablas100k(benchmark::State& state) {
     state.counters["tables"] = FrmLindqual->LstBoxTablas->count();
 }
 
+// The same refill when the list last held other names, so that every name is collated again.
+void CargarTablas100kNuevas(benchmark::State& state) {
+    DtmLindqual->CargarTablas();
+    for (auto _ : state) {
+        state.PauseTiming();
+        FrmLindqual->LstBoxTablas->setItems({QStringLiteral("OTRA")});
+        state.ResumeTiming();
+        DtmLindqual->CargarTablas();
+    }
+}
+
 void VectorAndSort100k(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -70,6 +82,7 @@ void VectorAndSort100k(benchmark::State& state) {
 }
 
 BENCHMARK(CargarTablas100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(CargarTablas100kNuevas)->Unit(benchmark::kMillisecond);
 BENCHMARK(VectorAndSort100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -85,5 +98,6 @@ int main(int argc, char** argv) {
     TFrmLindqual frm;
     DtmLindqual = &dtm;
     FrmLindqual = &frm;
-    return runWithRatio(argc, argv, "CargarTablas100k", "VectorAndSort100k", 2.0);
+    return runWithRatio(argc, argv, {"CargarTablas100k", "CargarTablas100kNuevas"},
+                        "VectorAndSort100k", 2.0);
 }

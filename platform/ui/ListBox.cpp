@@ -13,8 +13,14 @@ ListBox::ListBox(QWidget* parent) : QListView(parent) {
 }
 
 void ListBox::setItems(QStringList items) {
-    if (m_sorted)
-        sortForReading(items);
+    if (m_sorted) {
+        if (items != m_lastGiven) {
+            m_lastGiven = items;
+            sortForReading(items);
+            m_lastSorted = items;
+        }
+        items = m_lastSorted;
+    }
     m_model.setStringList(items);
 }
 

@@ -20,7 +20,7 @@ public:
 
     // Replaces the items; a sorted box sorts them first. Nothing is selected afterwards.
     void setItems(QStringList items);
-    void clear() { setItems({}); }
+    void clear() { m_model.setStringList({}); }
 
     QStringList items() const { return m_model.stringList(); }
     int count() const { return m_model.rowCount(); }
@@ -35,6 +35,10 @@ public:
 private:
     QStringListModel m_model;
     bool m_sorted = false;
+    // The alias box refills the table list at every keystroke, mostly with the same names:
+    // the last names given and their sorted order spare collating them again.
+    QStringList m_lastGiven;
+    QStringList m_lastSorted;
 };
 
 } // namespace ui

@@ -121,7 +121,19 @@ TEST(ListBox, SortedAsAReaderExpectsAndBoundsChecked) {
     EXPECT_EQ(list.items(),
               (QStringList{QStringLiteral("Alfa"), QStringLiteral("área"), QStringLiteral("beta"),
                            QStringLiteral("NADA"), QStringLiteral("Ñu"), QStringLiteral("zeta")}));
+    // Refills with the same names, after a clear or after others, show them sorted again.
+    const QStringList given{QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("c")};
+    const QStringList sorted{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c")};
+    for (const QStringList& before : {QStringList{}, QStringList{QStringLiteral("z")}}) {
+        list.setItems(given);
+        list.clear();
+        EXPECT_EQ(list.count(), 0);
+        list.setItems(before);
+        list.setItems(given);
+        EXPECT_EQ(list.items(), sorted);
+    }
     QLocale::setDefault(previous);
+    list.setItems({QStringLiteral("Alfa"), QStringLiteral("beta")});
     EXPECT_EQ(list.itemIndex(), -1);
     list.setItemIndex(0);
     EXPECT_EQ(list.itemText(list.itemIndex()), "Alfa");
