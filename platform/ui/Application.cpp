@@ -7,12 +7,19 @@
 
 namespace ui {
 
+namespace {
+
+// Kept here rather than as Qt's display name, which Qt appends to every window's caption.
+QString applicationTitle;
+
+} // namespace
+
 void Application::setTitle(const QString& title) {
-    QApplication::setApplicationDisplayName(title);
+    applicationTitle = title;
 }
 
 QString Application::title() {
-    return QApplication::applicationDisplayName();
+    return applicationTitle;
 }
 
 QString Application::messageOf(std::exception_ptr error) {

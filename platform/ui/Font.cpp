@@ -4,8 +4,7 @@
 
 namespace ui {
 
-QFont standardFont()
-{
+QFont standardFont() {
     static const QFont font = [] {
         // The classic face where the host has it; else faces of about its width, so that the
         // captions fit the places the windows give them. Qt takes the first family it has.

@@ -1,5 +1,6 @@
 #include "ui/OpenDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 namespace ui {
@@ -24,7 +25,7 @@ bool OpenDialog::execute(QWidget* parent) {
     dialog.setNameFilters(nameFilters(m_filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    m_fileName = dialog.selectedFiles().constFirst();
+    m_fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     return true;
 }
 

@@ -8,10 +8,15 @@
 #include "support/Modal.h"
 #include "support/SqliteFile.h"
 #include "support/TempDir.h"
+#include "ui/Application.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -75,7 +80,8 @@ protected:
 TEST_F(Programa, StartsWithTheLocalTablesWhenNoOracleAliasIsConfigured) {
     arrancar();
     EXPECT_EQ(FrmLindqual->windowTitle(), "Lindqual");
-    EXPECT_EQ(QApplication::applicationDisplayName(), "Lindqual");
+    EXPECT_EQ(ui::Application::title(), "Lindqual");
+    EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName()); // no suffix
     EXPECT_EQ(FrmLindqual->CmbBoxAlias->count(), 0);
     EXPECT_EQ(FrmLindqual->CmbBoxAlias->currentText(), "");
     EXPECT_EQ(FrmLindqual->CmbBoxAlias->itemIndex(), -1);
@@ -286,4 +292,124 @@ TEST_F(Programa, RendersTheMainWindow) {
     const QString carpeta = QStringLiteral(QT_TESTCASE_BUILDDIR "/snapshots");
     QDir().mkpath(carpeta);
     EXPECT_TRUE(FrmLindqual->grab().save(carpeta + QStringLiteral("/FrmLindqual.png")));
+}
+
+TEST_F(Programa, TheWindowsControlsStandWhereTheyBelong) {
+    arrancar();
+    struct Control {
+        const char* nombre;
+        QRect lugar; // an empty size: the control sizes itself to its caption
+        const char* texto;
+    };
+    const Control controles[] = {
+        {"LblAlias", {2, 7, 0, 0}, "Alias de Oracle"},
+        {"CmbBoxAlias", {2, 21, 239, 21}, nullptr},
+        {"LstBoxTablas", {2, 47, 239, 386}, nullptr},
+        {"BitBtnOk", {338, 405, 75, 25}, "Generar"},
+        {"BitBtn1", {448, 408, 75, 25}, "Salir"},
+        {"GroupBox1", {248, 8, 329, 241}, " Archivo de Control "},
+        {"LblArchivoPlano1", {10, 16, 0, 0}, "Archivo Plano"},
+        {"BitBtnArchivoPlano", {10, 31, 71, 25}, "Archivo"},
+        {"LblArchivoPlano", {85, 36, 0, 0}, " "},
+        {"BtnFormatoFecha", {8, 64, 113, 25}, "Formato de Fecha"},
+        {"EdtFormatoFecha", {128, 64, 121, 21}, "DD MM YYYY"},
+        {"RadGrpTerminador", {8, 96, 241, 57}, " Terminador de Campos "},
+        {"ChkBoxIncluirOptionally", {16, 160, 305, 17}, "Incluir OPTIONALLY ENCLOSED BY '\"'"},
+        {"Label1", {10, 192, 0, 0}, "Archivo de Control"},
+        {"BitBtn2", {10, 208, 71, 25}, "Archivo"},
+        {"LblArchivoDeControl", {85, 212, 0, 0}, " "},
+        {"GroupBox2", {256, 256, 321, 137}, " Archivo batch "},
+        {"Label3", {8, 16, 0, 0}, "Ejecutable"},
+        {"CmbBoxEjecutable", {8, 32, 113, 21}, "sqlldr"},
+        {"Label2", {136, 16, 0, 0}, "Servidor"},
+        {"EdtServidor", {136, 32, 113, 21}, "ORCL"},
+        {"Label4", {8, 56, 0, 0}, "Usuario"},
+        {"EdtUsuario", {8, 72, 113, 21}, ""},
+        {"Label5", {136, 56, 0, 0}, "Password"},
+        {"EdtPassword", {136, 72, 121, 21}, ""},
+    };
+    for (const auto& c : controles) {
+        auto* control = FrmLindqual->findChild<QWidget*>(QString::fromLatin1(c.nombre));
+        ASSERT_NE(control, nullptr) << c.nombre;
+        if (c.lugar.size().isEmpty())
+            EXPECT_EQ(control->pos(), c.lugar.topLeft()) << c.nombre;
+        else
+            EXPECT_EQ(control->geometry(), c.lugar) << c.nombre;
+        if (!c.texto)
+            continue;
+        QString texto;
+        if (auto* l = qobject_cast<QLabel*>(control))
+            texto = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(control))
+            texto = b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(control))
+            texto = g->title();
+        else if (auto* e = qobject_cast<QLineEdit*>(control))
+            texto = e->text();
+        else if (auto* cb = qobject_cast<QComboBox*>(control))
+            texto = cb->currentText();
+        EXPECT_EQ(texto, QString::fromUtf8(c.texto)) << c.nombre;
+    }
+    EXPECT_EQ(FrmLindqual->EdtPassword->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(FrmLindqual->ChkBoxIncluirOptionally->isChecked());
+    EXPECT_EQ(FrmLindqual->RadGrpTerminador->itemIndex(), 0);
+    QStringList terminadores;
+    for (int i = 0; i < FrmLindqual->RadGrpTerminador->count(); ++i)
+        terminadores.append(FrmLindqual->RadGrpTerminador->button(i)->text());
+    EXPECT_EQ(terminadores, (QStringList{QStringLiteral("Punto y coma"), QStringLiteral("Coma"),
+                                         QStringLiteral("Espacio"), QStringLiteral("Tabulador")}));
+    EXPECT_EQ(FrmLindqual->CmbBoxEjecutable->count(), 2);
+    EXPECT_EQ(FrmLindqual->CmbBoxEjecutable->itemText(1), "sqlldr73");
+    EXPECT_TRUE(FrmLindqual->BitBtnOk->isDefault());
+
+    // Tab walks the controls in the window's order, skipping the disabled date field.
+    QWidget* const orden[] = {FrmLindqual->CmbBoxAlias->lineEdit(),
+                              FrmLindqual->LstBoxTablas,
+                              FrmLindqual->BitBtnOk,
+                              FrmLindqual->BitBtn1,
+                              FrmLindqual->BitBtnArchivoPlano,
+                              FrmLindqual->RadGrpTerminador->button(0),
+                              FrmLindqual->BtnFormatoFecha,
+                              FrmLindqual->BitBtn2,
+                              FrmLindqual->ChkBoxIncluirOptionally,
+                              FrmLindqual->CmbBoxEjecutable,
+                              FrmLindqual->EdtServidor,
+                              FrmLindqual->EdtUsuario,
+                              FrmLindqual->EdtPassword};
+    FrmLindqual->activateWindow();
+    FrmLindqual->CmbBoxAlias->setFocus();
+    for (std::size_t i = 1; i < std::size(orden); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), orden[i])
+            << i << " " << QApplication::focusWidget()->objectName().toStdString();
+    }
+}
+
+TEST_F(Programa, AFailureAtShowIsShownAndTheWindowStillOpens) {
+    configurar("this is not an engine configuration\n");
+    QString texto;
+    answerMessageBox(nullptr, &texto);
+    arrancar();
+    EXPECT_TRUE(texto.startsWith(
+        "An error occurred while attempting to initialize the database engine (error $2108): "))
+        << texto.toStdString();
+    EXPECT_TRUE(FrmLindqual->isVisible());
+    EXPECT_EQ(FrmLindqual->CmbBoxAlias->count(), 0);
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->count(), 0);
+}
+
+TEST_F(Programa, CancellingTheDialogsChangesNothing) {
+    arrancar();
+    whenModal([](QWidget* ventana) { qobject_cast<QDialog*>(ventana)->reject(); });
+    QTest::mouseClick(FrmLindqual->BitBtnArchivoPlano, Qt::LeftButton);
+    EXPECT_EQ(FrmLindqual->LblArchivoPlano->caption(), " ");
+
+    // Closing the chooser by its title bar after moving keeps the path but moves the directory.
+    whenModal([this](QWidget*) {
+        FrmDirectorio->DrcLstBoxDirectorio->setDirectory(ruta("salida"));
+        FrmDirectorio->close();
+    });
+    QTest::mouseClick(FrmLindqual->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(FrmLindqual->LblArchivoDeControl->caption(), " ");
+    EXPECT_EQ(FrmDirectorio->DrcLstBoxDirectorio->directory(), ruta("salida"));
 }

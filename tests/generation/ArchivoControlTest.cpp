@@ -129,7 +129,7 @@ TEST(ArchivoControl, OverwritesAndMakesMissingDirectories) {
     EXPECT_EQ(texto.find("        X"), std::string::npos);
 }
 
-TEST(ArchivoControl, FailuresAreIoErrorsAndLeaveWhatWasWritten) {
+TEST(ArchivoControl, FailuresAreIoErrorsAndTouchNothingElse) {
     TempDir dir;
     writeFile(dir / "plain", "x");
     const std::pair<std::string, const char*> casos[] = {

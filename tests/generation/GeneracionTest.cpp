@@ -211,6 +211,13 @@ TEST_F(Generacion, ABatchFailureKeepsTheControlFile) {
     EXPECT_TRUE(m_dtm.Query1.isActive());
 }
 
+TEST_F(Generacion, AControlFileFailureWritesNoBatchFile) {
+    auto datos = datosCompletos(m_dir / "out");
+    datos.ArchivoControl = m_dir / "out"; // a directory
+    EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }), "File access denied");
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
+}
+
 TEST_F(Generacion, AThousandColumnsAndNonAsciiNames) {
     std::string sql = "CREATE TABLE ANCHA (";
     for (int i = 0; i < 1000; ++i)

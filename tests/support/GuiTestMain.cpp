@@ -1,3 +1,4 @@
+#include "ui/Application.h"
 #include "ui/ClassicStyle.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Lindqual"));
+    ui::Application::setTitle(QStringLiteral("Lindqual"));
     ui::ClassicStyle::install(); // as the program does at start-up
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -107,8 +107,16 @@ TEST(ComboBox, ChangesArePicksAndEditsNotCodeSelections) {
     EXPECT_EQ(box.itemIndex(), 0);
     QTest::keyClick(box.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(box.count(), 2); // Enter adds no item
+    // Typing an item's text chooses nothing, neither at Enter nor when the box loses the focus.
+    box.lineEdit()->clear();
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("pruebas"));
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    emit box.lineEdit()->editingFinished();
+    EXPECT_EQ(box.itemIndex(), 0);
+    EXPECT_EQ(box.currentText(), "pruebas");
+    changes.clear();
     emit box.activated(1);
-    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.count(), 1);
 }
 
 TEST(ListBox, SortedAsAReaderExpectsAndBoundsChecked) {

@@ -24,7 +24,7 @@ public:
         std::vector<std::string> names;
         Statement statement(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
         while (statement.step()) {
-            std::string name(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            std::string name(Statement::text(sqlite3_column_text(statement, 0)));
             if (systemTables || name.rfind("sqlite_", 0) != 0)
                 names.push_back(std::move(name));
         }
@@ -37,8 +37,8 @@ public:
         const int count = sqlite3_column_count(statement);
         for (int i = 0; i < count; ++i) {
             const char* declared = sqlite3_column_decltype(statement, i);
-            fields.push_back(
-                {sqlite3_column_name(statement, i), sqliteFieldType(declared ? declared : "")});
+            fields.push_back({Statement::text(sqlite3_column_name(statement, i)),
+                              sqliteFieldType(declared ? declared : "")});
         }
         return fields;
     }
@@ -56,6 +56,13 @@ private:
         Statement& operator=(const Statement&) = delete;
 
         operator sqlite3_stmt*() const { return m_statement; }
+
+        // A text SQLite hands back; it is null only when SQLite ran out of memory.
+        template <typename Char> static std::string text(const Char* value) {
+            if (!value)
+                throw DatabaseError("out of memory");
+            return reinterpret_cast<const char*>(value);
+        }
 
         bool step() {
             const int result = sqlite3_step(m_statement);
