@@ -9,7 +9,7 @@ packages=(
     libsqlite3-dev sqlite3
     libinih-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    locales fonts-dejavu-core fonts-liberation2 xvfb xauth
+    locales fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

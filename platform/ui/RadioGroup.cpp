@@ -25,6 +25,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
         m_buttons.append(button);
     }
     arrange();
+    updateTabStop();
 }
 
 QString RadioGroup::itemText(int index) const {
@@ -55,7 +56,16 @@ void RadioGroup::checkIndex(int index, int lowest) const {
 
 void RadioGroup::select(int index) {
     m_itemIndex = index;
+    updateTabStop();
     emit itemIndexChanged(index);
+}
+
+void RadioGroup::updateTabStop() {
+    // The group is one place in the tab order, entered at its selected button (the first when
+    // none is selected); the arrow keys move between the buttons.
+    const int stop = m_itemIndex >= 0 ? m_itemIndex : 0;
+    for (int index = 0; index < m_buttons.size(); ++index)
+        m_buttons.at(index)->setFocusPolicy(index == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {

@@ -40,6 +40,7 @@ protected:
 private:
     void checkIndex(int index, int lowest) const;
     void select(int index);
+    void updateTabStop();
     void arrange();
 
     QList<QRadioButton*> m_buttons;

@@ -363,25 +363,30 @@ TEST_F(Programa, TheWindowsControlsStandWhereTheyBelong) {
     EXPECT_TRUE(FrmLindqual->BitBtnOk->isDefault());
 
     // Tab walks the controls in the window's order, skipping the disabled date field.
-    QWidget* const orden[] = {FrmLindqual->CmbBoxAlias->lineEdit(),
-                              FrmLindqual->LstBoxTablas,
-                              FrmLindqual->BitBtnOk,
-                              FrmLindqual->BitBtn1,
-                              FrmLindqual->BitBtnArchivoPlano,
-                              FrmLindqual->RadGrpTerminador->button(0),
-                              FrmLindqual->BtnFormatoFecha,
-                              FrmLindqual->BitBtn2,
-                              FrmLindqual->ChkBoxIncluirOptionally,
-                              FrmLindqual->CmbBoxEjecutable,
-                              FrmLindqual->EdtServidor,
-                              FrmLindqual->EdtUsuario,
-                              FrmLindqual->EdtPassword};
+    QWidget* orden[] = {FrmLindqual->CmbBoxAlias->lineEdit(),
+                        FrmLindqual->LstBoxTablas,
+                        FrmLindqual->BitBtnOk,
+                        FrmLindqual->BitBtn1,
+                        FrmLindqual->BitBtnArchivoPlano,
+                        FrmLindqual->RadGrpTerminador->button(0),
+                        FrmLindqual->BtnFormatoFecha,
+                        FrmLindqual->BitBtn2,
+                        FrmLindqual->ChkBoxIncluirOptionally,
+                        FrmLindqual->CmbBoxEjecutable,
+                        FrmLindqual->EdtServidor,
+                        FrmLindqual->EdtUsuario,
+                        FrmLindqual->EdtPassword};
     FrmLindqual->activateWindow();
-    FrmLindqual->CmbBoxAlias->setFocus();
-    for (std::size_t i = 1; i < std::size(orden); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), orden[i])
-            << i << " " << QApplication::focusWidget()->objectName().toStdString();
+    for (int seleccionado : {0, 3}) {
+        // The terminator group is entered at its selected button.
+        FrmLindqual->RadGrpTerminador->setItemIndex(seleccionado);
+        orden[5] = FrmLindqual->RadGrpTerminador->button(seleccionado);
+        FrmLindqual->CmbBoxAlias->setFocus();
+        for (std::size_t i = 1; i < std::size(orden); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), orden[i])
+                << i << " " << QApplication::focusWidget()->objectName().toStdString();
+        }
     }
 }
 
