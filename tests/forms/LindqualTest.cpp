@@ -102,6 +102,12 @@ TEST_F(Programa, AFirstStartWithoutConfigurationOrDatabaseListsNothingAndCreates
     EXPECT_EQ(FrmLindqual->LstBoxTablas->count(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(std::filesystem::is_empty(vacio.path()));
+    DestruirInstancias();
+
+    // With a local.sqlite in the working directory, that is what the table list shows.
+    createSqliteDatabase(vacio / "local.sqlite", "CREATE TABLE PROPIA (A INT);");
+    arrancar();
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->items(), QStringList{QStringLiteral("PROPIA")});
 }
 
 TEST_F(Programa, StartsOnTheFirstOracleAliasWithItsFirstTable) {
