@@ -7,6 +7,7 @@
 #include "runtime/Trim.h"
 #include "ui/MessageBox.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void ValidarDatos(const TDatosGeneracion& Datos) {
@@ -29,10 +30,10 @@ void ValidarDatos(const TDatosGeneracion& Datos) {
 
 void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& Perfil) {
     const char* Prohibidos = Perfil.colonEndsDirectory ? "<>:\"/\\|?*" : "/";
-    bool Valido =
-        Tabla != "." && Tabla != ".." && Tabla.find_first_of(Prohibidos) == std::string::npos;
-    for (char c : Tabla)
-        Valido = Valido && static_cast<unsigned char>(c) >= 32;
+    const bool Valido = Tabla != "." && Tabla != ".." &&
+                        Tabla.find_first_of(Prohibidos) == std::string::npos &&
+                        std::all_of(Tabla.begin(), Tabla.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 32; });
     if (!Valido)
         throw std::runtime_error("El nombre de la tabla " + Tabla +
                                  " no sirve como nombre de archivo");

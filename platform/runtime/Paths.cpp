@@ -32,11 +32,6 @@ std::string extractFilePath(const std::string& path, const HostProfile& profile)
     return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
-std::string extractFileName(const std::string& path, const HostProfile& profile) {
-    const auto end = lastDirectoryEnd(path, profile);
-    return end == std::string::npos ? path : path.substr(end + 1);
-}
-
 std::string excludeTrailingSeparator(const std::string& path, const HostProfile& profile) {
     if (!path.empty() && path.back() == profile.separator)
         return path.substr(0, path.size() - 1);

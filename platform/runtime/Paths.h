@@ -11,9 +11,6 @@ namespace runtime {
 // Everything up to and including the last directory end of `path`; empty when it has none.
 std::string extractFilePath(const std::string& path, const HostProfile& profile);
 
-// Everything after the last directory end of `path`.
-std::string extractFileName(const std::string& path, const HostProfile& profile);
-
 // `path` without one trailing separator.
 std::string excludeTrailingSeparator(const std::string& path, const HostProfile& profile);
 

@@ -12,6 +12,17 @@ namespace {
 // Kept here rather than as Qt's display name, which Qt appends to every window's caption.
 QString applicationTitle;
 
+// The text of a failure as the error box shows it, without the added full stop.
+QString messageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
 } // namespace
 
 void Application::setTitle(const QString& title) {
@@ -20,16 +31,6 @@ void Application::setTitle(const QString& title) {
 
 QString Application::title() {
     return applicationTitle;
-}
-
-QString Application::messageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
 }
 
 void Application::handleException(std::exception_ptr error) {

@@ -15,9 +15,6 @@ public:
 
     // The modal error box: stop icon, one OK button, the message with a full stop appended.
     static void handleException(std::exception_ptr error);
-
-    // The text of a failure as the error box shows it (without the added full stop).
-    static QString messageOf(std::exception_ptr error);
 };
 
 } // namespace ui

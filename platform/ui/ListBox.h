@@ -16,7 +16,6 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
 
     void setSorted(bool sorted) { m_sorted = sorted; }
-    bool isSorted() const { return m_sorted; }
 
     // Replaces the items; a sorted box sorts them first. Nothing is selected afterwards.
     void setItems(QStringList items);

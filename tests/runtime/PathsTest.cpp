@@ -16,8 +16,6 @@ TEST(Paths, SplittingFollowsTheProfile) {
     EXPECT_EQ(runtime::extractFilePath("C:EMPLE.ctl", win), "C:");
     EXPECT_EQ(runtime::extractFilePath("EMPLE.ctl", win), "");
     EXPECT_EQ(runtime::extractFilePath("/tmp/a\\b.ctl", posix), "/tmp/");
-    EXPECT_EQ(runtime::extractFileName("/tmp/a.ctl", posix), "a.ctl");
-    EXPECT_EQ(runtime::extractFileName("C:\\x\\A.B.ctl", win), "A.B.ctl");
 }
 
 TEST(Paths, MissingDirectoriesUnderTheWindowsRules) {
