@@ -10,6 +10,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
+bool EsControl(char c) {
+    return static_cast<unsigned char>(c) < 32 || c == '\x7f';
+}
+
+// A value of the script's command line: a line break in it would end the command and start
+// another, so no control character may reach the script.
+bool ValorDeLinea(const std::string& Texto) {
+    return !Texto.empty() && std::none_of(Texto.begin(), Texto.end(), EsControl);
+}
+
+} // namespace
+
 void ValidarDatos(const TDatosGeneracion& Datos) {
     const auto Vacio = [](const std::string& Texto) { return runtime::trim(Texto).empty(); };
     if (Vacio(Datos.ArchivoPlano))
@@ -20,11 +34,11 @@ void ValidarDatos(const TDatosGeneracion& Datos) {
         throw std::runtime_error("Debe seleccionar una tabla");
     if (Vacio(Datos.ArchivoControl))
         throw std::runtime_error("Archivo de Control no válido");
-    if (Datos.Servidor.empty())
+    if (!ValorDeLinea(Datos.Servidor))
         throw std::runtime_error("Servidor no válido");
-    if (Datos.Usuario.empty())
+    if (!ValorDeLinea(Datos.Usuario))
         throw std::runtime_error("Usuario no válido");
-    if (Datos.Password.empty())
+    if (!ValorDeLinea(Datos.Password))
         throw std::runtime_error("Password no válido");
 }
 
@@ -32,8 +46,7 @@ void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& 
     const char* Prohibidos = Perfil.colonEndsDirectory ? "<>:\"/\\|?*" : "/";
     const bool Valido = Tabla != "." && Tabla != ".." &&
                         Tabla.find_first_of(Prohibidos) == std::string::npos &&
-                        std::all_of(Tabla.begin(), Tabla.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) >= 32; });
+                        std::none_of(Tabla.begin(), Tabla.end(), EsControl);
     if (!Valido)
         throw std::runtime_error("El nombre de la tabla " + Tabla +
                                  " no sirve como nombre de archivo");

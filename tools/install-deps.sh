@@ -7,7 +7,6 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev
     libsqlite3-dev sqlite3
-    libinih-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     locales fonts-dejavu-core fonts-liberation2
 )

@@ -32,9 +32,12 @@ public:
     std::string engineValue(const std::string& key) const { return m_engine.value(key); }
 
 private:
+    void parse(const std::string& text, const std::string& path);
+    bool known(const std::string& name) const;
     ConfigSection& section(const std::string& name);
 
     ConfigSection m_engine{engineSection, {}};
+    bool m_engineSeen = false;
     std::vector<ConfigSection> m_aliases;
 };
 

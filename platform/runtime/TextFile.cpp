@@ -1,13 +1,10 @@
 #include "runtime/TextFile.h"
 
+#include "runtime/FileCreation.h"
+
 #include <cerrno>
-#ifdef _WIN32
 #include <cstdlib>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <utility>
 
 namespace runtime {
 
@@ -21,40 +18,14 @@ int lastError() {
 #endif
 }
 
-std::FILE* openForWriting(const std::string& path, bool ownerOnly) {
-#ifdef _WIN32
-    (void)ownerOnly;
-    return std::fopen(path.c_str(), "wb");
-#else
-    // open(2) rather than fopen so that a new file never exists, even briefly, with wider rights.
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? S_IRWXU : 0666);
-    if (fd < 0)
-        return nullptr;
-    if (ownerOnly && ::fchmod(fd, S_IRWXU) != 0) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return nullptr;
-    }
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-    }
-    return file;
-#endif
-}
-
 } // namespace
 
 TextFile::TextFile(const std::string& path, const HostProfile& profile, bool ownerOnly)
     : m_profile(profile) {
-    errno = 0;
-    m_file = openForWriting(path, ownerOnly);
+    int error = 0;
+    m_file = createReplacing(path, ownerOnly, error);
     if (!m_file)
-        throw HostProfile::native().ioError(lastError());
+        throw HostProfile::native().ioError(error);
 }
 
 TextFile::~TextFile() {
@@ -75,16 +46,19 @@ void TextFile::writeLine(const std::string& text) {
 }
 
 void TextFile::close() {
-    std::FILE* file = m_file;
-    m_file = nullptr;
+    // What is still buffered is written by the flush, and some C libraries report success from
+    // a close after a failed buffered write: both are checked on their own.
+    errno = 0;
+    if (std::fflush(m_file) != 0 || std::ferror(m_file))
+        failAndClose(lastError());
+    std::FILE* file = std::exchange(m_file, nullptr);
     errno = 0;
     if (std::fclose(file) != 0)
         throw HostProfile::native().ioError(lastError());
 }
 
 void TextFile::failAndClose(int error) {
-    std::fclose(m_file);
-    m_file = nullptr;
+    std::fclose(std::exchange(m_file, nullptr));
     throw HostProfile::native().ioError(error);
 }
 

@@ -18,6 +18,32 @@ TEST_F(OracleCatalogue, ListsOwnTablesBareAndOtherSchemasDottedWithoutTheRecycle
         (std::vector<std::string>{"HR.Centros de Coste", "HR.DEPARTMENTS", "EMP", "Mixed Case"}));
 }
 
+TEST_F(OracleCatalogue, OlderDictionariesAreListedWithoutTheColumnsTheyLack) {
+    struct Shape {
+        const char* server;
+        bool hasDropped;
+        bool hasOracleMaintained;
+    };
+    const Shape shapes[] = {
+        {"9i", false, false}, {"10g and 11g", true, false}, {"odd", false, true}};
+    for (const Shape& shape : shapes) {
+        Engine::instance().shutdown();
+        fake().setDictionary(shape.hasDropped, shape.hasOracleMaintained);
+        EXPECT_EQ(tables("PRODUCCION"),
+                  (std::vector<std::string>{"HR.Centros de Coste", "HR.DEPARTMENTS", "EMP",
+                                            "Mixed Case", "SYS.OBJ$"}))
+            << shape.server;
+        // Without ORACLE_MAINTAINED the server cannot tell its own schemas apart.
+        const std::vector<std::string> own =
+            shape.hasOracleMaintained
+                ? std::vector<std::string>{"HR.Centros de Coste", "HR.DEPARTMENTS", "EMP",
+                                           "Mixed Case"}
+                : std::vector<std::string>{"HR.Centros de Coste", "HR.DEPARTMENTS", "EMP",
+                                           "Mixed Case", "SYS.OBJ$"};
+        EXPECT_EQ(tables("PRODUCCION", false), own) << shape.server;
+    }
+}
+
 TEST_F(OracleCatalogue, EveryListedTableIsDescribedThroughItsReference) {
     const std::vector<std::pair<std::string, std::vector<Field>>> expected = {
         {"HR.Centros de Coste", {{"CODIGO", FieldType::ftString}}},

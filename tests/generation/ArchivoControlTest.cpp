@@ -134,8 +134,8 @@ TEST(ArchivoControl, FailuresAreIoErrorsAndTouchNothingElse) {
     writeFile(dir / "plain", "x");
     const std::pair<std::string, const char*> casos[] = {
         {dir / "plain/sub/T.ctl", "Invalid filename"},
-        {dir.path(), "File access denied"}, // a control path that is a directory
-        {"/dev/full", "I/O error 28"},
+        {dir.path(), "File access denied"},  // a control path that is a directory
+        {"/dev/full", "File access denied"}, // a device, never written
     };
     for (const auto& [ruta, mensaje] : casos) {
         try {

@@ -75,7 +75,6 @@ protected:
 TEST(ValidarDatos, ChecksInOrderWithTheirMessages) {
     TDatosGeneracion vacio;
     EXPECT_EQ(mensajeDe([&] { ValidarDatos(vacio); }), "Archivo Plano Inválido");
-    EXPECT_EQ(std::string("Archivo Plano Inválido").find("\xc3\xa1"), 17u);
 
     struct Caso {
         std::function<void(TDatosGeneracion&)> cambio;
@@ -89,6 +88,17 @@ TEST(ValidarDatos, ChecksInOrderWithTheirMessages) {
         {[](auto& d) { d.Servidor = ""; }, "Servidor no válido"},
         {[](auto& d) { d.Usuario = ""; }, "Usuario no válido"},
         {[](auto& d) { d.Password = ""; }, "Password no válido"},
+        // A pasted value keeps its line breaks, which would end the script's command line.
+        {[](auto& d) { d.Servidor = "orcl\r\ndel /q *"; }, "Servidor no válido"},
+        {[](auto& d) { d.Usuario = "scott\n"; }, "Usuario no válido"},
+        {[](auto& d) { d.Password = "tiger\rrm -rf ~"; }, "Password no válido"},
+        {[](auto& d) { d.Password = "ti\tger"; }, "Password no válido"},
+        {[](auto& d) { d.Usuario = "sc\x7fott"; }, "Usuario no válido"},
+        {[](auto& d) {
+             d.Usuario = "\x1b";
+             d.Password = "\n";
+         },
+         "Usuario no válido"},
         {[](auto& d) {
              d.Servidor = " ";
              d.Usuario = " ";
@@ -116,7 +126,7 @@ TEST(ValidarDatos, ChecksInOrderWithTheirMessages) {
 TEST(ComprobarNombreTabla, RefusesNamesThatLeaveTheDirectory) {
     const std::pair<const char*, bool> posix[] = {
         {"EMPLEADOS", true}, {"A.B", true}, {"Año", true}, {"..x", true},   {"../x", false},
-        {"a/b", false},      {"..", false}, {".", false},  {"a\nb", false},
+        {"a/b", false},      {"..", false}, {".", false},  {"a\nb", false}, {"a\x7f", false},
     };
     for (const auto& [nombre, valido] : posix)
         EXPECT_EQ(mensajeDe([&] { ComprobarNombreTabla(nombre, runtime::HostProfile::posix()); }) ==

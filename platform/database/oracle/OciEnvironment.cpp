@@ -1,6 +1,6 @@
 #include "database/oracle/OciEnvironment.h"
 
-#include "database/DatabaseError.h"
+#include "database/oracle/OracleError.h"
 #include "runtime/Trim.h"
 
 #include <string>
@@ -15,18 +15,18 @@ bool failed(oci::sword status) {
 }
 
 // The client's own message for the failed call, or the call and its status when it kept none.
-DatabaseError failure(const oci::Functions& api, oci::sword status, void* handle,
-                      oci::ub4 handleType, const char* call) {
+OracleError failure(const oci::Functions& api, oci::sword status, void* handle, oci::ub4 handleType,
+                    const char* call) {
     oci::text message[oci::errorMessageSize] = {};
     oci::sb4 code = 0;
     if (handle && api.errorGet(handle, 1, nullptr, &code, message, sizeof message, handleType) ==
                       oci::success) {
         const std::string text = runtime::trim(reinterpret_cast<const char*>(message));
         if (!text.empty())
-            return DatabaseError(text);
+            return OracleError(code, text);
     }
-    return DatabaseError(std::string("The Oracle client call ") + call + " failed with status " +
-                         std::to_string(status));
+    return OracleError(0, std::string("The Oracle client call ") + call + " failed with status " +
+                              std::to_string(status));
 }
 
 } // namespace
@@ -38,16 +38,14 @@ OciEnvironment::OciEnvironment(const oci::Functions& api) : m_api(api) {
                            nullptr, 0, nullptr, oci::charsetAl32Utf8, oci::charsetAl32Utf8);
     if (failed(created)) {
         // A failed creation may still hand back an environment that holds the reason.
-        const DatabaseError error =
-            failure(m_api, created, m_env, oci::htypeEnv, "OCIEnvNlsCreate");
+        const OracleError error = failure(m_api, created, m_env, oci::htypeEnv, "OCIEnvNlsCreate");
         if (m_env)
             m_api.handleFree(m_env, oci::htypeEnv);
         throw error;
     }
     const oci::sword allocated = m_api.handleAlloc(m_env, &m_error, oci::htypeError, 0, nullptr);
     if (failed(allocated)) {
-        const DatabaseError error =
-            failure(m_api, allocated, m_env, oci::htypeEnv, "OCIHandleAlloc");
+        const OracleError error = failure(m_api, allocated, m_env, oci::htypeEnv, "OCIHandleAlloc");
         m_api.handleFree(m_env, oci::htypeEnv);
         throw error;
     }

@@ -17,7 +17,7 @@ public:
     void* handle() const { return m_env; }
     void* error() const { return m_error; }
 
-    // Raises a DatabaseError with the first error record, trimmed, unless `status` is a success.
+    // Raises an OracleError with the first error record, trimmed, unless `status` is a success.
     void check(oci::sword status, const char* call) const;
 
 private:

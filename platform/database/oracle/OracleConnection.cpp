@@ -1,5 +1,6 @@
 #include "database/oracle/OracleConnection.h"
 
+#include "database/oracle/OracleError.h"
 #include "database/oracle/OracleStatement.h"
 
 namespace database {
@@ -24,15 +25,39 @@ OracleConnection::~OracleConnection() {
 std::vector<std::string> OracleConnection::tableNames(bool systemTables) {
     const auto users = OracleStatement(m_environment, m_service, "SELECT USER FROM dual").rows(1);
     const std::string user = users.empty() ? std::string() : users.front().front();
-    // Dropped tables stay in the dictionary under their recycle-bin names until purged.
-    std::string sql = "SELECT owner, table_name FROM all_tables WHERE dropped = 'NO'";
-    if (!systemTables)
-        sql += " AND owner NOT IN (SELECT username FROM all_users WHERE oracle_maintained = 'Y')";
-    sql += " ORDER BY owner, table_name";
     std::vector<std::string> names;
-    for (const auto& row : OracleStatement(m_environment, m_service, sql).rows(2))
+    for (const auto& row : dictionaryRows(systemTables))
         names.push_back(row[0] == user ? row[1] : row[0] + '.' + row[1]);
     return names;
+}
+
+// Older dictionaries lack columns the listing filters on: ALL_TABLES.DROPPED came with 10g's
+// recycle bin and ALL_USERS.ORACLE_MAINTAINED with 12c. A server that does not know one is asked
+// again without it, and the connection remembers the answer.
+std::vector<std::vector<std::string>> OracleConnection::dictionaryRows(bool systemTables) {
+    constexpr int invalidIdentifier = 904;
+    for (;;) {
+        // Dropped tables stay in the dictionary under their recycle-bin names until purged.
+        std::string sql = "SELECT owner, table_name FROM all_tables";
+        std::string where = m_hasRecycleBin ? " WHERE dropped = 'NO'" : "";
+        if (!systemTables && m_hasMaintainedUsers)
+            where += std::string(where.empty() ? " WHERE" : " AND") +
+                     " owner NOT IN (SELECT username FROM all_users WHERE oracle_maintained = 'Y')";
+        sql += where + " ORDER BY owner, table_name";
+        try {
+            return OracleStatement(m_environment, m_service, sql).rows(2);
+        } catch (const OracleError& e) {
+            const std::string message = e.what();
+            if (e.code() != invalidIdentifier)
+                throw;
+            if (m_hasRecycleBin && message.find("DROPPED") != std::string::npos)
+                m_hasRecycleBin = false;
+            else if (m_hasMaintainedUsers && message.find("ORACLE_MAINTAINED") != std::string::npos)
+                m_hasMaintainedUsers = false;
+            else
+                throw;
+        }
+    }
 }
 
 std::vector<Field> OracleConnection::describe(const std::string& sql) {

@@ -23,8 +23,12 @@ public:
     std::vector<Field> describe(const std::string& sql) override;
 
 private:
+    std::vector<std::vector<std::string>> dictionaryRows(bool systemTables);
+
     OciEnvironment m_environment;
     void* m_service = nullptr;
+    bool m_hasRecycleBin = true;
+    bool m_hasMaintainedUsers = true;
 };
 
 } // namespace database

@@ -28,6 +28,7 @@ FakeClient::FakeClient() : m_library(openFake()) {
     resolve(m_addUser, "fakeoci_add_user");
     resolve(m_addColumn, "fakeoci_add_column");
     resolve(m_dropTable, "fakeoci_drop_table");
+    resolve(m_setDictionary, "fakeoci_set_dictionary");
     resolve(m_dropConnections, "fakeoci_drop_connections");
     resolve(m_logons, "fakeoci_logons");
     resolve(m_openSessions, "fakeoci_open_sessions");

@@ -26,6 +26,10 @@ public:
     void dropTable(const std::string& owner, const std::string& table) const {
         m_dropTable(owner.c_str(), table.c_str());
     }
+    // Which of the listing's filter columns the dictionary has (both until reset).
+    void setDictionary(bool hasDropped, bool hasOracleMaintained) const {
+        m_setDictionary(hasDropped ? 1 : 0, hasOracleMaintained ? 1 : 0);
+    }
     // Every open session loses its server.
     void dropConnections() const { m_dropConnections(); }
 
@@ -42,6 +46,7 @@ private:
     void (*m_addUser)(const char*, const char*, int);
     void (*m_addColumn)(const char*, const char*, const char*, const char*);
     void (*m_dropTable)(const char*, const char*);
+    void (*m_setDictionary)(int, int);
     void (*m_dropConnections)();
     int (*m_logons)();
     int (*m_openSessions)();

@@ -55,6 +55,9 @@ struct Catalogue {
     std::set<Session*> sessions;
     int logons = 0;
     int liveHandles = 0;
+    // Older servers' dictionaries lack these columns.
+    bool hasDropped = true;
+    bool hasOracleMaintained = true;
 };
 
 Catalogue& catalogue() {
@@ -264,12 +267,17 @@ sword run(Statement* statement, void* error, bool describeOnly) {
         statement->columns = {describedColumn("USER", "VARCHAR2(128)")};
         statement->rows = {{statement->session->user}};
     } else if (sql.find(" FROM ALL_TABLES") != std::string::npos) {
+        if (!catalogue().hasDropped && sql.find("DROPPED") != std::string::npos)
+            return fail(error, 904, "\"DROPPED\": invalid identifier");
+        if (!catalogue().hasOracleMaintained && sql.find("ORACLE_MAINTAINED") != std::string::npos)
+            return fail(error, 904, "\"ORACLE_MAINTAINED\": invalid identifier");
         statement->columns = {describedColumn("OWNER", "VARCHAR2(128)"),
                               describedColumn("TABLE_NAME", "VARCHAR2(128)")};
         const bool hideDropped = sql.find("DROPPED = 'NO'") != std::string::npos;
         const bool hideMaintained = sql.find("ORACLE_MAINTAINED = 'Y'") != std::string::npos;
         for (const Table& table : catalogue().tables) {
-            if ((hideDropped && table.dropped) ||
+            // A server without a recycle bin has no dropped table left to list.
+            if (((hideDropped || !catalogue().hasDropped) && table.dropped) ||
                 (hideMaintained && isOracleMaintained(table.owner)))
                 continue;
             statement->rows.push_back({table.owner, table.name});
@@ -532,6 +540,13 @@ void fakeoci_reset() {
     state.users.clear();
     state.tables.clear();
     state.logons = 0;
+    state.hasDropped = true;
+    state.hasOracleMaintained = true;
+}
+
+void fakeoci_set_dictionary(int hasDropped, int hasOracleMaintained) {
+    catalogue().hasDropped = hasDropped != 0;
+    catalogue().hasOracleMaintained = hasOracleMaintained != 0;
 }
 
 void fakeoci_add_service(const char* name) {

@@ -1,0 +1,79 @@
+#include "runtime/FileCreation.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace runtime {
+
+namespace {
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A name for the new file beside the final one that no other run picks: short, so that it fits
+// wherever the final name fits.
+std::string scratchName(const std::string& directory) {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    return directory + "/.lq" + std::to_string(::getpid()) + '-' + std::to_string(counter++) + '-' +
+           std::to_string(ticks % 1000000);
+}
+
+} // namespace
+
+std::FILE* createReplacing(const std::string& path, bool ownerOnly, int& error) {
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) {
+            error = S_ISDIR(existing.st_mode) ? EISDIR : EACCES;
+            return nullptr;
+        }
+    } else if (errno != ENOENT) {
+        error = errno;
+        return nullptr;
+    }
+
+    // The file is made under a scratch name and moved to the final name before any byte is
+    // written. So an existing file is replaced, never truncated: a process holding the old one
+    // open never sees the new content, a file of another user in a sticky directory is left as it
+    // is, and a link planted after the check above is replaced, not followed. A partly written
+    // file still ends at the final name.
+    const std::string directory = directoryOf(path);
+    std::string scratch;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        scratch = scratchName(directory);
+        fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    ownerOnly ? S_IRWXU : 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        error = errno;
+        return nullptr;
+    }
+    // The umask may not take the owner's own rights away from the script.
+    if ((ownerOnly && ::fchmod(fd, S_IRWXU) != 0) || ::rename(scratch.c_str(), path.c_str()) != 0) {
+        error = errno;
+        ::close(fd);
+        ::unlink(scratch.c_str());
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        error = errno;
+        ::close(fd);
+    }
+    return file;
+}
+
+} // namespace runtime
