@@ -43,9 +43,8 @@ void ValidarDatos(const TDatosGeneracion& Datos) {
 }
 
 void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& Perfil) {
-    const char* Prohibidos = Perfil.colonEndsDirectory ? "<>:\"/\\|?*" : "/";
     const bool Valido = Tabla != "." && Tabla != ".." &&
-                        Tabla.find_first_of(Prohibidos) == std::string::npos &&
+                        Tabla.find_first_of(Perfil.forbiddenInFileNames) == std::string::npos &&
                         std::none_of(Tabla.begin(), Tabla.end(), EsControl);
     if (!Valido)
         throw std::runtime_error("El nombre de la tabla " + Tabla +

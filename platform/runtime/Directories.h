@@ -17,7 +17,7 @@ std::string workingDirectory();
 void changeDirectory(const std::string& directory);
 
 // The directory last made current on `volume` (one of `volumes`), or its root when none was.
-// Windows keeps one per drive itself; elsewhere this process remembers them.
+// This process remembers them, on every host.
 std::string lastDirectoryOn(const Volume& volume, const std::vector<Volume>& volumes);
 
 } // namespace runtime

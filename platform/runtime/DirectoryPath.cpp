@@ -5,7 +5,7 @@ namespace runtime {
 DirectoryPath DirectoryPath::parse(const std::string& directory, const HostProfile& profile) {
     DirectoryPath path;
     std::string::size_type start = 0;
-    if (profile.colonEndsDirectory && directory.size() >= 2 && directory[1] == ':') {
+    if (profile.driveRoots && directory.size() >= 2 && directory[1] == ':') {
         path.root = directory.substr(0, 2) + profile.separator;
         start = 2;
     } else if (!directory.empty() && directory[0] == profile.separator) {

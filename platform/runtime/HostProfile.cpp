@@ -28,20 +28,28 @@ IoError posixIoError(int error) {
 } // namespace
 
 bool HostProfile::isBareDrive(const std::string& directory) const {
-    return colonEndsDirectory ? directory.size() < 3 : directory.empty();
+    return driveRoots ? directory.size() < 3 : directory.empty();
 }
 
 IoError HostProfile::ioError(int error) const {
-    return colonEndsDirectory ? IoError(error) : posixIoError(error);
+    return errorCodes == ErrorCodes::systemCodes ? IoError(error) : posixIoError(error);
 }
 
 const HostProfile& HostProfile::windows() {
-    static const HostProfile profile{'\\', true, "\r\n", ".bat", false};
+    static const HostProfile profile{'\\',          true,
+                                     true,          true,
+                                     "\r\n",        ".bat",
+                                     false,         ShellQuoting::commandInterpreter,
+                                     "<>:\"/\\|?*", ErrorCodes::systemCodes};
     return profile;
 }
 
 const HostProfile& HostProfile::posix() {
-    static const HostProfile profile{'/', false, "\n", ".sh", true};
+    static const HostProfile profile{'/',   false,
+                                     false, false,
+                                     "\n",  ".sh",
+                                     true,  ShellQuoting::posixShell,
+                                     "/",   ErrorCodes::errnoConditions};
     return profile;
 }
 

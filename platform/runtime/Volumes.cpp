@@ -5,32 +5,17 @@
 #include <cerrno>
 #include <memory>
 
-#ifdef _WIN32
-#include <windows.h>
-#include <winnetwk.h>
-#ifdef _MSC_VER
-#pragma comment(lib, "mpr.lib")
-#endif
-#else
-#include <filesystem>
-#include <map>
-#include <mntent.h>
-#include <set>
-#include <sys/stat.h>
-#endif
-
 namespace runtime {
 
 namespace {
-
 bool holds(const std::string& root, const std::string& directory, const HostProfile& profile) {
     if (root.empty() || directory.size() < root.size())
         return false;
     // Windows paths ignore case; elsewhere names are exact.
     const auto same = [&](char a, char b) {
-        return profile.colonEndsDirectory ? std::toupper(static_cast<unsigned char>(a)) ==
-                                                std::toupper(static_cast<unsigned char>(b))
-                                          : a == b;
+        return profile.namesIgnoreCase ? std::toupper(static_cast<unsigned char>(a)) ==
+                                             std::toupper(static_cast<unsigned char>(b))
+                                       : a == b;
     };
     if (!std::equal(root.begin(), root.end(), directory.begin(), same))
         return false;
@@ -38,178 +23,7 @@ bool holds(const std::string& root, const std::string& directory, const HostProf
            directory[root.size()] == profile.separator;
 }
 
-#ifndef _WIN32
-
-namespace fs = std::filesystem;
-
-// File systems that show the kernel's own objects rather than files somebody stored.
-bool isPseudo(const std::string& type) {
-    static const std::set<std::string> types{
-        "autofs",    "binfmt_misc", "bpf",      "cgroup",     "cgroup2", "configfs",   "debugfs",
-        "devpts",    "devtmpfs",    "efivarfs", "fuse.lxcfs", "fusectl", "hugetlbfs",  "mqueue",
-        "nsfs",      "proc",        "pstore",   "ramfs",      "rootfs",  "rpc_pipefs", "securityfs",
-        "selinuxfs", "sysfs",       "tmpfs",    "tracefs"};
-    return types.count(type) > 0;
-}
-
-bool isNetwork(const std::string& type) {
-    static const std::set<std::string> types{"9p",         "afs",       "ceph",  "cifs",
-                                             "fuse.sshfs", "glusterfs", "ncpfs", "nfs",
-                                             "nfs4",       "smb3",      "smbfs"};
-    return types.count(type) > 0;
-}
-
-bool isOptical(const std::string& type) {
-    return type == "iso9660" || type == "udf";
-}
-
-// Desktops mount removable media under these directories.
-bool isRemovableMountPoint(const std::string& mountPoint) {
-    return mountPoint.rfind("/media/", 0) == 0 || mountPoint.rfind("/run/media/", 0) == 0;
-}
-
-// A mount point that is a file (containers bind single files) holds no directories.
-bool isFileMountPoint(const std::string& mountPoint) {
-    struct stat info {};
-    return stat(mountPoint.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-}
-
-// udev writes the characters it cannot keep in a link name as \xHH.
-std::string decodeLabel(const std::string& name) {
-    std::string label;
-    for (std::string::size_type i = 0; i < name.size(); ++i) {
-        if (name.compare(i, 2, "\\x") == 0 && i + 3 < name.size() &&
-            std::isxdigit(static_cast<unsigned char>(name[i + 2])) &&
-            std::isxdigit(static_cast<unsigned char>(name[i + 3]))) {
-            label += static_cast<char>(std::stoi(name.substr(i + 2, 2), nullptr, 16));
-            i += 3;
-        } else {
-            label += name[i];
-        }
-    }
-    return label;
-}
-
-// Device (its real path) -> label.
-std::map<std::string, std::string> labelsIn(const std::string& labelDirectory) {
-    std::map<std::string, std::string> labels;
-    std::error_code error;
-    for (fs::directory_iterator it(labelDirectory, error), end; !error && it != end;
-         it.increment(error)) {
-        const auto device = fs::canonical(it->path(), error);
-        if (!error)
-            labels[device.string()] = decodeLabel(it->path().filename().string());
-        error.clear();
-    }
-    return labels;
-}
-
-std::string labelOf(const std::string& device, const std::map<std::string, std::string>& labels) {
-    std::error_code error;
-    const auto real = fs::canonical(device, error);
-    if (error)
-        return std::string();
-    const auto found = labels.find(real.string());
-    return found == labels.end() ? std::string() : found->second;
-}
-
-#endif
-
 } // namespace
-
-#ifdef _WIN32
-
-std::vector<Volume> hostVolumes() {
-    const DWORD drives = GetLogicalDrives();
-    if (drives == 0)
-        throw HostProfile::native().ioError(static_cast<int>(GetLastError()));
-    // A drive without a medium must fail quietly here, not ask the user to insert one.
-    const UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS);
-    std::vector<Volume> volumes;
-    for (int i = 0; i < 26; ++i) {
-        if (!(drives & (DWORD(1) << i)))
-            continue;
-        Volume volume;
-        volume.root = std::string(1, static_cast<char>('A' + i)) + ":\\";
-        switch (GetDriveTypeA(volume.root.c_str())) {
-        case DRIVE_REMOVABLE:
-            volume.kind = Volume::Kind::Removable;
-            break;
-        case DRIVE_REMOTE:
-            volume.kind = Volume::Kind::Network;
-            break;
-        case DRIVE_CDROM:
-            volume.kind = Volume::Kind::Optical;
-            break;
-        default:
-            break;
-        }
-        if (volume.kind == Volume::Kind::Network) {
-            char remote[MAX_PATH];
-            DWORD size = sizeof remote;
-            if (WNetGetConnectionA(volume.root.substr(0, 2).c_str(), remote, &size) == NO_ERROR)
-                volume.name = remote;
-        } else if (volume.kind != Volume::Kind::Removable) {
-            char label[MAX_PATH + 1];
-            if (GetVolumeInformationA(volume.root.c_str(), label, sizeof label, nullptr, nullptr,
-                                      nullptr, nullptr, 0))
-                volume.name = label;
-        }
-        volumes.push_back(volume);
-    }
-    SetErrorMode(previousMode);
-    return volumes;
-}
-
-#else
-
-std::vector<Volume> hostVolumes() {
-    return mountedVolumes("/proc/self/mounts");
-}
-
-std::vector<Volume> mountedVolumes(const std::string& mountTable,
-                                   const std::string& labelDirectory) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> table(setmntent(mountTable.c_str(), "r"),
-                                                      &endmntent);
-    if (!table)
-        throw HostProfile::native().ioError(errno);
-    const auto labels = labelsIn(labelDirectory);
-    // A later mount on the same point hides the earlier one.
-    std::map<std::string, Volume> byRoot;
-    mntent entry{};
-    char buffer[4096];
-    while (getmntent_r(table.get(), &entry, buffer, sizeof buffer)) {
-        const std::string type = entry.mnt_type;
-        Volume volume;
-        volume.root = entry.mnt_dir;
-        volume.name = entry.mnt_fsname;
-        if (isPseudo(type)) {
-            byRoot.erase(volume.root);
-            continue;
-        }
-        if (isNetwork(type)) {
-            volume.kind = Volume::Kind::Network;
-        } else {
-            if (isFileMountPoint(volume.root))
-                continue;
-            if (isOptical(type))
-                volume.kind = Volume::Kind::Optical;
-            else if (isRemovableMountPoint(volume.root))
-                volume.kind = Volume::Kind::Removable;
-            const auto label = labelOf(volume.name, labels);
-            if (!label.empty())
-                volume.name = label;
-        }
-        byRoot[volume.root] = volume;
-    }
-    // "/" sorts before every other mount point.
-    std::vector<Volume> volumes;
-    for (auto& [root, volume] : byRoot)
-        volumes.push_back(std::move(volume));
-    return volumes;
-}
-
-#endif
 
 std::size_t volumeIndexOf(const std::string& directory, const std::vector<Volume>& volumes,
                           const HostProfile& profile) {

@@ -25,13 +25,6 @@ struct Volume {
 // files, the root first and the others by mount point. Raises IoError when the host cannot tell.
 std::vector<Volume> hostVolumes();
 
-#ifndef _WIN32
-// The volumes of a mount table in the format of /proc/self/mounts; labels are looked up in
-// `labelDirectory`, which holds one link per label to its device, as udev makes them.
-std::vector<Volume> mountedVolumes(const std::string& mountTable,
-                                   const std::string& labelDirectory = "/dev/disk/by-label");
-#endif
-
 // The index of the volume that holds `directory` (the one with the longest root), or npos.
 std::size_t volumeIndexOf(const std::string& directory, const std::vector<Volume>& volumes,
                           const HostProfile& profile = HostProfile::native());

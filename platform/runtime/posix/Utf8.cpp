@@ -1,0 +1,9 @@
+#include "runtime/Utf8.h"
+
+namespace runtime {
+
+std::string utf8FromNarrow(const std::string& text) {
+    return text;
+}
+
+} // namespace runtime

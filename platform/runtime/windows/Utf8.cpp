@@ -1,0 +1,13 @@
+#include "runtime/Utf8.h"
+
+#include "runtime/windows/WideText.h"
+
+#include <windows.h>
+
+namespace runtime {
+
+std::string utf8FromNarrow(const std::string& text) {
+    return narrow(wide(text, CP_ACP), CP_UTF8);
+}
+
+} // namespace runtime
