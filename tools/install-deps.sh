@@ -10,6 +10,12 @@ packages=(
     libinih-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     locales fonts-dejavu-core fonts-liberation2
+    librsvg2-bin
+    dpkg-dev
+    desktop-file-utils
+    appstream
+    lintian
+    file
 )
 
 missing=()
