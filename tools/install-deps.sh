@@ -9,6 +9,12 @@ packages=(
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     locales fonts-dejavu-core fonts-liberation2
+    librsvg2-bin
+    dpkg-dev
+    desktop-file-utils
+    appstream
+    lintian
+    file
 )
 
 missing=()
