@@ -24,6 +24,9 @@ bool EsFecha(database::FieldType Tipo) {
     return Tipo == database::FieldType::ftDate || Tipo == database::FieldType::ftDateTime;
 }
 
+// The longest field the loader takes when the control file gives no length.
+constexpr std::size_t LongitudPorOmision = 255;
+
 } // namespace
 
 void EscribirArchivoControl(const TDatosGeneracion& Datos,
@@ -42,6 +45,8 @@ void EscribirArchivoControl(const TDatosGeneracion& Datos,
     std::string Separador;
     for (const auto& Columna : Columnas) {
         std::string Linea = Separador + "        " + Columna.Nombre;
+        if (Columna.Tipo == database::FieldType::ftString && Columna.Longitud > LongitudPorOmision)
+            Linea += " CHAR(" + std::to_string(Columna.Longitud) + ")";
         if (EsFecha(Columna.Tipo))
             Linea += "   DATE \"" + Datos.FormatoFecha + "\"";
         Archivo.write(Linea);

@@ -6,6 +6,8 @@
 #include <vector>
 
 // Writes the SQL*Loader control file at Datos.ArchivoControl, making its directory first.
+// Datos.Tabla and the columns' names are written as given: the caller quotes them where Oracle
+// needs it.
 void EscribirArchivoControl(const TDatosGeneracion& Datos,
                             const std::vector<TColumnaCarga>& Columnas,
                             const runtime::HostProfile& Perfil = runtime::HostProfile::native());

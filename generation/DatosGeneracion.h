@@ -2,6 +2,7 @@
 
 #include "database/Field.h"
 
+#include <cstddef>
 #include <string>
 
 // The inputs of one generation run, as the main window reads them at "Generar".
@@ -22,6 +23,7 @@ struct TDatosGeneracion {
 
 // One column of the described table.
 struct TColumnaCarga {
-    std::string Nombre;
+    std::string Nombre; // as the control file writes it, quoted where Oracle needs it
     database::FieldType Tipo = database::FieldType::ftUnknown;
+    std::size_t Longitud = 0; // a character column's largest value in bytes; 0 when not known
 };

@@ -64,11 +64,19 @@ void GenerarArchivos(const TDatosGeneracion& Datos) {
     Query1.addSql("WHERE 1=0");
     Query1.open();
 
+    // The control file names the table and its columns as Oracle must read them; the batch file
+    // and the file names keep the listed name.
+    database::Engine& Motor = database::Engine::instance();
     std::vector<TColumnaCarga> Columnas;
-    for (int i = 0; i < Query1.fieldCount(); ++i)
-        Columnas.push_back({Query1.field(i).name, Query1.field(i).type});
+    for (int i = 0; i < Query1.fieldCount(); ++i) {
+        const database::Field& Campo = Query1.field(i);
+        Columnas.push_back({Motor.loaderName(Datos.Alias, Campo.name, database::NameKind::column),
+                            Campo.type, Campo.size});
+    }
+    TDatosGeneracion DatosControl = Datos;
+    DatosControl.Tabla = Motor.loaderName(Datos.Alias, Datos.Tabla, database::NameKind::table);
 
-    EscribirArchivoControl(Datos, Columnas);
+    EscribirArchivoControl(DatosControl, Columnas);
     EscribirArchivoBatch(Datos);
     ui::showMessage(QStringLiteral("Archivos generados"));
 }

@@ -10,6 +10,9 @@
 
 namespace database {
 
+// What a name given to Driver::loaderName stands for.
+enum class NameKind { table, column };
+
 // An open connection to one alias's database.
 class Connection {
 public:
@@ -17,7 +20,7 @@ public:
 
     virtual std::vector<std::string> tableNames(bool systemTables) = 0;
 
-    // Prepares `sql` and reports its result columns without fetching a row.
+    // The result columns of `sql`, a query of no rows, as the database has them now.
     virtual std::vector<Field> describe(const std::string& sql) = 0;
 };
 
@@ -35,6 +38,11 @@ public:
     // `name` as this driver's SQL must write it to mean that table and nothing else: unchanged
     // when it is a plain identifier, quoted otherwise.
     virtual std::string tableReference(const std::string& name) const = 0;
+
+    // A listed table or a described column as a SQL*Loader control file must write it to reach
+    // the Oracle object of that name: bare when an unquoted Oracle identifier spells it, otherwise
+    // in double quotes.
+    virtual std::string loaderName(const std::string& name, NameKind kind) const = 0;
 };
 
 } // namespace database

@@ -90,4 +90,8 @@ std::string Engine::tableReference(const std::string& alias, const std::string& 
     return driverFor(alias).tableReference(table);
 }
 
+std::string Engine::loaderName(const std::string& alias, const std::string& name, NameKind kind) {
+    return driverFor(alias).loaderName(name, kind);
+}
+
 } // namespace database

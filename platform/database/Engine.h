@@ -38,6 +38,7 @@ public:
 
     Connection& connection(const std::string& alias);
     std::string tableReference(const std::string& alias, const std::string& table);
+    std::string loaderName(const std::string& alias, const std::string& name, NameKind kind);
 
 private:
     Engine() = default;

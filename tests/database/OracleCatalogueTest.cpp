@@ -1,6 +1,8 @@
 #include "database/Engine.h"
 #include "fakeoci/OracleFixture.h"
 
+#include <iterator>
+
 using database::Engine;
 using database::Field;
 using database::FieldType;
@@ -46,11 +48,11 @@ TEST_F(OracleCatalogue, OlderDictionariesAreListedWithoutTheColumnsTheyLack) {
 
 TEST_F(OracleCatalogue, EveryListedTableIsDescribedThroughItsReference) {
     const std::vector<std::pair<std::string, std::vector<Field>>> expected = {
-        {"HR.Centros de Coste", {{"CODIGO", FieldType::ftString}}},
+        {"HR.Centros de Coste", {{"CODIGO", FieldType::ftString, 8}}},
         {"HR.DEPARTMENTS", {{"DEPARTMENT_ID", FieldType::ftInteger}}},
         {"EMP",
          {{"EMPNO", FieldType::ftInteger},
-          {"ENAME", FieldType::ftString},
+          {"ENAME", FieldType::ftString, 10},
           {"HIREDATE", FieldType::ftDateTime}}},
         {"Mixed Case", {{"ID", FieldType::ftInteger}}},
         {"SYS.OBJ$", {{"OBJ#", FieldType::ftFloat}}},
@@ -64,8 +66,13 @@ TEST_F(OracleCatalogue, EveryListedTableIsDescribedThroughItsReference) {
     }
 }
 
-TEST_F(OracleCatalogue, ColumnTypesAreMappedAndObjectsLeftOut) {
-    const std::vector<std::pair<std::string, std::optional<FieldType>>> columns = {
+TEST_F(OracleCatalogue, ColumnTypesAreMappedWithTextSizesAndObjectsLeftOut) {
+    struct Column {
+        std::string declared;
+        std::optional<FieldType> type;
+        std::size_t size = 0; // only text reports its size; the others' is not a length
+    };
+    const Column columns[] = {
         {"NUMBER(4)", FieldType::ftInteger},
         {"NUMBER(9,0)", FieldType::ftInteger},
         {"NUMBER(12)", FieldType::ftBCD},
@@ -73,9 +80,12 @@ TEST_F(OracleCatalogue, ColumnTypesAreMappedAndObjectsLeftOut) {
         {"NUMBER", FieldType::ftFloat},
         {"FLOAT", FieldType::ftFloat},
         {"BINARY_DOUBLE", FieldType::ftFloat},
-        {"VARCHAR2(30)", FieldType::ftString},
-        {"NVARCHAR2(30)", FieldType::ftString},
-        {"CHAR(3)", FieldType::ftString},
+        {"VARCHAR2(30)", FieldType::ftString, 30},
+        {"VARCHAR2(4000)", FieldType::ftString, 4000},
+        {"CHAR(255)", FieldType::ftString, 255},
+        {"VARCHAR2(100 CHAR)", FieldType::ftString, 400},
+        {"NVARCHAR2(30)", FieldType::ftString, 60},
+        {"CHAR(3)", FieldType::ftString, 3},
         {"ROWID", FieldType::ftString},
         {"INTERVAL YEAR(2) TO MONTH", FieldType::ftString},
         {"INTERVAL DAY(2) TO SECOND(6)", FieldType::ftString},
@@ -92,16 +102,28 @@ TEST_F(OracleCatalogue, ColumnTypesAreMappedAndObjectsLeftOut) {
         {"REF PERSONA_T", std::nullopt},
     };
     std::vector<Field> expected;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(columns); ++i) {
         const std::string name = "C" + std::to_string(i);
-        fake().addColumn("SCOTT", "TIPOS", name, columns[i].first);
-        if (columns[i].second)
-            expected.push_back({name, *columns[i].second});
+        fake().addColumn("SCOTT", "TIPOS", name, columns[i].declared);
+        if (columns[i].type)
+            expected.push_back({name, *columns[i].type, columns[i].size});
     }
     const std::vector<Field> fields = describe("PRODUCCION", "TIPOS");
     EXPECT_EQ(fields, expected);
     for (std::size_t i = 0; i < std::min(fields.size(), expected.size()); ++i)
         EXPECT_EQ(fields[i], expected[i]) << fields[i].name;
+}
+
+TEST_F(OracleCatalogue, TheDescribeSeesTheTableAsItIsNow) {
+    EXPECT_EQ(describe("PRODUCCION", "EMP").size(), 3u);
+    fake().addColumn("SCOTT", "EMP", "NOTAS", "VARCHAR2(4000)");
+    const std::vector<Field> fields = describe("PRODUCCION", "EMP");
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields.back(), (Field{"NOTAS", FieldType::ftString, 4000}));
+    fake().dropTable("SCOTT", "EMP");
+    EXPECT_EQ(errorOf([&] { describe("PRODUCCION", "EMP"); }),
+              "ORA-00942: table or view does not exist");
+    EXPECT_EQ(fake().logons(), 1);
 }
 
 TEST_F(OracleCatalogue, AStatementTheServerRefusesGivesItsMessage) {

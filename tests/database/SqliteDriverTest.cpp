@@ -108,7 +108,8 @@ TEST_F(StandardDriver, TheDefaultLocalDatabaseMayBeMissingAndIsNeverCreated) {
 TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice) {
     createSqliteDatabase(m_dir / "local.sqlite",
                          "CREATE TABLE TIPOS (I INTEGER, T TEXT, D DATE, DT DATETIME, TS TIMESTAMP,"
-                         " TM TIME, R REAL, N NUMERIC, B BLOB, V VARCHAR(10), U);");
+                         " TM TIME, R REAL, N NUMERIC, B BLOB, V VARCHAR(10), U,"
+                         " NOTAS VARCHAR(4000), CODIGO CHAR(255), C CLOB);");
     database::Query query;
     query.setDatabaseName("");
     query.addSql("SELECT *");
@@ -117,11 +118,20 @@ TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice) {
     EXPECT_EQ(query.sqlText(), "SELECT *\nFROM TIPOS\nWHERE 1=0");
     query.open();
     EXPECT_TRUE(query.isActive());
-    const std::vector<Field> expected{
-        {"I", FieldType::ftInteger},   {"T", FieldType::ftString},    {"D", FieldType::ftDate},
-        {"DT", FieldType::ftDateTime}, {"TS", FieldType::ftDateTime}, {"TM", FieldType::ftTime},
-        {"R", FieldType::ftFloat},     {"N", FieldType::ftBCD},       {"B", FieldType::ftBlob},
-        {"V", FieldType::ftString},    {"U", FieldType::ftBlob}};
+    const std::vector<Field> expected{{"I", FieldType::ftInteger},
+                                      {"T", FieldType::ftString},
+                                      {"D", FieldType::ftDate},
+                                      {"DT", FieldType::ftDateTime},
+                                      {"TS", FieldType::ftDateTime},
+                                      {"TM", FieldType::ftTime},
+                                      {"R", FieldType::ftFloat},
+                                      {"N", FieldType::ftBCD},
+                                      {"B", FieldType::ftBlob},
+                                      {"V", FieldType::ftString, 10},
+                                      {"U", FieldType::ftBlob},
+                                      {"NOTAS", FieldType::ftString, 4000},
+                                      {"CODIGO", FieldType::ftString, 255},
+                                      {"C", FieldType::ftString}};
     ASSERT_EQ(query.fieldCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < query.fieldCount(); ++i)
         EXPECT_EQ(query.field(i), expected[static_cast<std::size_t>(i)]) << i;
@@ -148,6 +158,36 @@ TEST(SqliteFieldType, DeclaredTypesMapByDateWordsThenAffinity) {
     };
     for (const auto& [declared, type] : cases)
         EXPECT_EQ(database::sqliteFieldType(declared), type) << declared;
+}
+
+TEST(SqliteCharacterSize, CharacterTypesDeclareTheirLength) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"VARCHAR(4000)", 4000},
+        {"char(255)", 255},
+        {"NVARCHAR (300)", 300},
+        {"NATIVE CHARACTER(70)", 70},
+        {"VARCHAR2( 12 )", 12},
+        {"TEXT", 0},
+        {"CHAR", 0},
+        {"VARCHAR(10,2)", 0},
+        {"VARCHAR(99999999999)", 0},
+    };
+    for (const auto& [declared, size] : cases)
+        EXPECT_EQ(database::sqliteCharacterSize(declared), size) << declared;
+}
+
+TEST_F(StandardDriver, TheDescribeSeesTheTableAsAnotherConnectionLeftIt) {
+    const auto describe = [] {
+        database::Query query;
+        query.addSql("SELECT * FROM EMPLEADOS WHERE 1=0");
+        query.open();
+        return query.fieldCount() ? query.field(query.fieldCount() - 1) : Field{};
+    };
+    EXPECT_EQ(describe(), (Field{"INGRESO", FieldType::ftDate}));
+    createSqliteDatabase(m_dir / "local.sqlite", "ALTER TABLE EMPLEADOS ADD NOTAS VARCHAR(500);");
+    EXPECT_EQ(describe(), (Field{"NOTAS", FieldType::ftString, 500}));
+    createSqliteDatabase(m_dir / "local.sqlite", "DROP TABLE EMPLEADOS;");
+    EXPECT_EQ(errorOf(describe), "no such table: EMPLEADOS");
 }
 
 TEST_F(StandardDriver, TableReferencesQuoteAnythingButPlainNames) {

@@ -167,8 +167,44 @@ TEST_F(Generacion, ANameNeedingQuotesStillDescribesThatTable) {
     generar(datos);
     EXPECT_EQ(m_dtm.Query1.sql()[1], "FROM \"Mixed Tabla\"");
     const std::string control = readFile(m_dir / "out/Mixed Tabla.ctl");
-    EXPECT_NE(control.find("INTO TABLE Mixed Tabla APPEND\n"), std::string::npos);
+    EXPECT_NE(control.find("INTO TABLE \"Mixed Tabla\" APPEND\n"), std::string::npos);
     EXPECT_NE(control.find("        X,\n        F   DATE \"DD/MM/YYYY\"  )\n"), std::string::npos);
+}
+
+TEST_F(Generacion, TheControlFileQuotesNamesOracleNeedsQuotedAndGivesLongTextItsLength) {
+    createSqliteDatabase(m_dir / "local.sqlite",
+                         "CREATE TABLE \"Pedidos Mixto\" (\"Fecha Entrega\" DATE, cliente TEXT,"
+                         " position INTEGER, NOTAS VARCHAR(4000), CODIGO CHAR(255));");
+    auto datos = datosCompletos(m_dir / "out");
+    datos.Tabla = "Pedidos Mixto";
+    datos.ArchivoControl = m_dir / "out/Pedidos Mixto.ctl";
+    generar(datos);
+    EXPECT_EQ(readFile(m_dir / "out/Pedidos Mixto.ctl"),
+              "LOAD DATA\nINFILE \"/datos/emple.txt\"\nINTO TABLE \"Pedidos Mixto\" APPEND\n"
+              "FIELDS TERMINATED BY \";\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n"
+              "        \"Fecha Entrega\"   DATE \"DD/MM/YYYY\",\n"
+              "        cliente,\n"
+              "        \"POSITION\",\n"
+              "        NOTAS CHAR(4000),\n"
+              "        CODIGO  )\n");
+    // The batch file names the files as before.
+    EXPECT_EQ(readFile(m_dir / "out/Pedidos Mixto.sh"),
+              "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control='Pedidos Mixto.ctl'"
+              " log='Pedidos Mixto.log'\n");
+}
+
+TEST_F(Generacion, EachRunDescribesTheTableAsAnotherConnectionLeftIt) {
+    const auto datos = datosCompletos(m_dir / "out");
+    generar(datos);
+    createSqliteDatabase(m_dir / "local.sqlite", "ALTER TABLE EMPLEADOS ADD NOTAS VARCHAR(1000);");
+    generar(datos);
+    const std::string control = readFile(m_dir / "out/EMPLEADOS.ctl");
+    EXPECT_EQ(control.substr(control.find("HORA")), "HORA,\n        NOTAS CHAR(1000)  )\n");
+
+    createSqliteDatabase(m_dir / "local.sqlite", "DROP TABLE EMPLEADOS;");
+    std::filesystem::remove_all(m_dir / "out");
+    EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }), "no such table: EMPLEADOS");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out"));
 }
 
 TEST_F(Generacion, FailuresEndTheRunBeforeAnythingIsWritten) {
@@ -243,6 +279,7 @@ TEST_F(Generacion, AThousandColumnsAndNonAsciiNames) {
     datos.Tabla = "AÑO";
     generar(datos);
     EXPECT_EQ(m_dtm.Query1.sql()[1], "FROM \"AÑO\"");
-    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("        DÍA   DATE"), std::string::npos);
+    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("        \"DÍA\"   DATE"),
+              std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(m_dir / "out/AÑO.sh"));
 }

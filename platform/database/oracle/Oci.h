@@ -37,6 +37,7 @@ constexpr ub2 fetchNext = 0x02;
 constexpr ub2 charsetAl32Utf8 = 873;
 constexpr ub4 errorMessageSize = 3072;
 
+constexpr ub4 attrDataSize = 1;
 constexpr ub4 attrDataType = 2;
 constexpr ub4 attrName = 4;
 constexpr ub4 attrPrecision = 5;

@@ -29,6 +29,11 @@ public:
         return oracleTableReference(name);
     }
 
+    std::string loaderName(const std::string& name, NameKind kind) const override {
+        return kind == NameKind::table ? loaderTableName(name)
+                                       : loaderIdentifier(name, Spelling::exact);
+    }
+
 private:
     std::string m_clientPath;
     std::optional<oci::Functions> m_client;

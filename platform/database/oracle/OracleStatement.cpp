@@ -69,6 +69,7 @@ std::optional<Field> OracleStatement::column(oci::ub4 position) const {
     m_environment.check(api.paramGet(m_handle, oci::htypeStmt, error, &parameter.handle, position),
                         "OCIParamGet");
     oci::ub2 type = 0;
+    oci::ub2 size = 0;
     oci::sb2 precision = 0;
     oci::sb1 scale = 0;
     oci::text* name = nullptr;
@@ -79,6 +80,7 @@ std::optional<Field> OracleStatement::column(oci::ub4 position) const {
             "OCIAttrGet");
     };
     get(&type, nullptr, oci::attrDataType);
+    get(&size, nullptr, oci::attrDataSize);
     get(&name, &nameLength, oci::attrName);
     get(&precision, nullptr, oci::attrPrecision);
     get(&scale, nullptr, oci::attrScale);
@@ -86,7 +88,8 @@ std::optional<Field> OracleStatement::column(oci::ub4 position) const {
     if (!fieldType)
         return std::nullopt;
     // The name is not NUL-terminated and lives only as long as the descriptor.
-    return Field{std::string(reinterpret_cast<const char*>(name), nameLength), *fieldType};
+    return Field{std::string(reinterpret_cast<const char*>(name), nameLength), *fieldType,
+                 oracleHasTextSize(type) ? size : std::size_t{0}};
 }
 
 std::vector<std::vector<std::string>> OracleStatement::rows(std::size_t columns) {

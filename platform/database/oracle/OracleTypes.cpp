@@ -78,4 +78,17 @@ std::optional<FieldType> oracleFieldType(oci::ub2 dataType, oci::sb2 precision, 
     }
 }
 
+bool oracleHasTextSize(oci::ub2 dataType) {
+    switch (dataType) {
+    case 1:  // VARCHAR2, NVARCHAR2
+    case 5:  // NUL-terminated string
+    case 9:  // VARCHAR
+    case 96: // CHAR, NCHAR
+    case 97: // CHARZ
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace database

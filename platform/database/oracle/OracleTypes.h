@@ -11,4 +11,8 @@ namespace database {
 // (objects, references, cursors, collections, vectors), which are left out of the fields.
 std::optional<FieldType> oracleFieldType(oci::ub2 dataType, oci::sb2 precision, oci::sb1 scale);
 
+// Whether a described column holds text whose data size is its largest value in bytes (other
+// types report sizes of their internal form).
+bool oracleHasTextSize(oci::ub2 dataType);
+
 } // namespace database

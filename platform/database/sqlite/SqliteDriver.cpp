@@ -1,6 +1,7 @@
 #include "database/sqlite/SqliteDriver.h"
 
 #include "database/DatabaseError.h"
+#include "database/oracle/OracleIdentifier.h"
 
 #include <sqlite3.h>
 
@@ -33,12 +34,17 @@ public:
 
     std::vector<Field> describe(const std::string& sql) override {
         Statement statement(m_db, sql);
+        // A prepared statement keeps the schema the connection last read; stepping it checks the
+        // file's schema and prepares it again when another connection changed it.
+        statement.step();
         std::vector<Field> fields;
         const int count = sqlite3_column_count(statement);
         for (int i = 0; i < count; ++i) {
-            const char* declared = sqlite3_column_decltype(statement, i);
-            fields.push_back({Statement::text(sqlite3_column_name(statement, i)),
-                              sqliteFieldType(declared ? declared : "")});
+            const char* declaredType = sqlite3_column_decltype(statement, i);
+            const std::string declared = declaredType ? declaredType : "";
+            const FieldType type = sqliteFieldType(declared);
+            fields.push_back({Statement::text(sqlite3_column_name(statement, i)), type,
+                              type == FieldType::ftString ? sqliteCharacterSize(declared) : 0});
         }
         return fields;
     }
@@ -104,13 +110,12 @@ public:
         if (std::regex_match(name, plain) &&
             !sqlite3_keyword_check(name.c_str(), static_cast<int>(name.size())))
             return name;
-        std::string quoted = "\"";
-        for (char c : name) {
-            quoted += c;
-            if (c == '"')
-                quoted += '"';
-        }
-        return quoted + '"';
+        return quotedIdentifier(name);
+    }
+
+    // The file's names ignore case, as unquoted Oracle names do.
+    std::string loaderName(const std::string& name, NameKind) const override {
+        return loaderIdentifier(name, Spelling::anyCase);
     }
 
 private:
@@ -160,6 +165,13 @@ FieldType sqliteFieldType(const std::string& declaredType) {
     if (contains(upper, "REAL") || contains(upper, "FLOA") || contains(upper, "DOUB"))
         return FieldType::ftFloat;
     return FieldType::ftBCD;
+}
+
+std::size_t sqliteCharacterSize(const std::string& declaredType) {
+    static const std::regex sized("[A-Z ]*CHAR[A-Z0-9 ]*\\(\\s*([0-9]{1,9})\\s*\\)\\s*",
+                                  std::regex::icase);
+    std::smatch match;
+    return std::regex_match(declaredType, match, sized) ? std::stoul(match[1]) : 0;
 }
 
 std::unique_ptr<Driver> makeSqliteDriver(const Config& config) {

@@ -3,6 +3,7 @@
 #include "database/Driver.h"
 #include "database/Field.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -13,5 +14,9 @@ std::unique_ptr<Driver> makeSqliteDriver(const Config& config);
 
 // The field type for a column's declared type.
 FieldType sqliteFieldType(const std::string& declaredType);
+
+// The length a character type declares, VARCHAR(n), CHAR(n), NVARCHAR(n) and the like; 0 when it
+// declares none.
+std::size_t sqliteCharacterSize(const std::string& declaredType);
 
 } // namespace database

@@ -29,6 +29,7 @@ constexpr sword invalidHandle = -2;
 struct Column {
     std::string name;
     ub2 type = 0;
+    ub2 size = 0;
     sb2 precision = 0;
     sb1 scale = 0;
 };
@@ -69,6 +70,31 @@ std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+// The data size describe reports. A text type's is its length in bytes, a length in characters
+// counting the most bytes a character takes: four in AL32UTF8, two in the national AL16UTF16.
+// Other types report the size of their internal form, which says nothing of a text's length.
+ub2 dataSize(ub2 code, const std::string& type) {
+    int length = 1;
+    char unit[5] = "";
+    switch (code) {
+    case 1:
+    case 96:
+        std::sscanf(type.c_str(), "%*[A-Z2](%d %4[A-Z]", &length, unit);
+        return static_cast<ub2>(length * (type.front() == 'N'           ? 2
+                                          : std::string(unit) == "CHAR" ? 4
+                                                                        : 1));
+    case 2:
+        return 22;
+    case 12:
+        return 7;
+    case 112:
+    case 113:
+        return 4000;
+    default:
+        return 0;
+    }
 }
 
 // What describe reports for a declared column type, as the server does.
@@ -120,6 +146,7 @@ Column describedColumn(const std::string& name, const std::string& declared) {
         column.type = 110;
     else // a named object type such as MDSYS.SDO_GEOMETRY
         column.type = 108;
+    column.size = dataSize(column.type, type);
     return column;
 }
 
@@ -465,6 +492,9 @@ sword OCIAttrGet(const void* trgthndlp, ub4 trghndltyp, void* attributep, ub4* s
         return invalidHandle;
     const Column& column = parameter->column;
     switch (attrtype) {
+    case attrDataSize:
+        *static_cast<ub2*>(attributep) = column.size;
+        return success;
     case attrDataType:
         *static_cast<ub2*>(attributep) = column.type;
         return success;
