@@ -4,6 +4,7 @@
 #include "forms/UDirectorio.h"
 #include "forms/UFmtFech.h"
 #include "generation/Generacion.h"
+#include "generation/Validacion.h"
 #include "runtime/HostProfile.h"
 #include "ui/Colours.h"
 #include "ui/CreateControl.h"

@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/Engine.h"
 #include "runtime/IoError.h"
+#include "support/DatosCompletos.h"
 #include "support/Modal.h"
 #include "support/SqliteFile.h"
 #include "support/TempDir.h"
@@ -14,30 +15,6 @@
 using database::Engine;
 
 namespace {
-
-TDatosGeneracion datosCompletos(const std::string& dir) {
-    TDatosGeneracion d;
-    d.Alias = "";
-    d.Tabla = "EMPLEADOS";
-    d.ArchivoPlano = "/datos/emple.txt";
-    d.ArchivoControl = dir + "/EMPLEADOS.ctl";
-    d.FormatoFecha = "DD/MM/YYYY";
-    d.Ejecutable = "sqlldr";
-    d.Servidor = "ORCL";
-    d.Usuario = "SCOTT";
-    d.Password = "tiger";
-    d.DirectorioBatch = dir;
-    return d;
-}
-
-std::string mensajeDe(const std::function<void()>& accion) {
-    try {
-        accion();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "sin error";
-}
 
 class Generacion : public ::testing::Test {
 protected:
@@ -71,73 +48,6 @@ protected:
 };
 
 } // namespace
-
-TEST(ValidarDatos, ChecksInOrderWithTheirMessages) {
-    TDatosGeneracion vacio;
-    EXPECT_EQ(mensajeDe([&] { ValidarDatos(vacio); }), "Archivo Plano Inválido");
-
-    struct Caso {
-        std::function<void(TDatosGeneracion&)> cambio;
-        std::string mensaje;
-    };
-    const Caso casos[] = {
-        {[](auto& d) { d.ArchivoPlano = " \t"; }, "Archivo Plano Inválido"},
-        {[](auto& d) { d.FormatoFecha = "   "; }, "Formato de fecha no válido"},
-        {[](auto& d) { d.Tabla = ""; }, "Debe seleccionar una tabla"},
-        {[](auto& d) { d.ArchivoControl = " "; }, "Archivo de Control no válido"},
-        {[](auto& d) { d.Servidor = ""; }, "Servidor no válido"},
-        {[](auto& d) { d.Usuario = ""; }, "Usuario no válido"},
-        {[](auto& d) { d.Password = ""; }, "Password no válido"},
-        // A pasted value keeps its line breaks, which would end the script's command line.
-        {[](auto& d) { d.Servidor = "orcl\r\ndel /q *"; }, "Servidor no válido"},
-        {[](auto& d) { d.Usuario = "scott\n"; }, "Usuario no válido"},
-        {[](auto& d) { d.Password = "tiger\rrm -rf ~"; }, "Password no válido"},
-        {[](auto& d) { d.Password = "ti\tger"; }, "Password no válido"},
-        {[](auto& d) { d.Usuario = "sc\x7fott"; }, "Usuario no válido"},
-        {[](auto& d) {
-             d.Usuario = "\x1b";
-             d.Password = "\n";
-         },
-         "Usuario no válido"},
-        {[](auto& d) {
-             d.Servidor = " ";
-             d.Usuario = " ";
-             d.Password = " ";
-         },
-         "sin error"},
-        {[](auto& d) {
-             d.FormatoFecha = "\x01"
-                              "D\x1f";
-         },
-         "sin error"},
-        {[](auto& d) {
-             d.Tabla = "";
-             d.Password = "";
-         },
-         "Debe seleccionar una tabla"},
-    };
-    for (const auto& c : casos) {
-        auto datos = datosCompletos("/tmp");
-        c.cambio(datos);
-        EXPECT_EQ(mensajeDe([&] { ValidarDatos(datos); }), c.mensaje);
-    }
-}
-
-TEST(ComprobarNombreTabla, RefusesNamesThatLeaveTheDirectory) {
-    const std::pair<const char*, bool> posix[] = {
-        {"EMPLEADOS", true}, {"A.B", true}, {"Año", true}, {"..x", true},   {"../x", false},
-        {"a/b", false},      {"..", false}, {".", false},  {"a\nb", false}, {"a\x7f", false},
-    };
-    for (const auto& [nombre, valido] : posix)
-        EXPECT_EQ(mensajeDe([&] { ComprobarNombreTabla(nombre, runtime::HostProfile::posix()); }) ==
-                      "sin error",
-                  valido)
-            << nombre;
-    for (const char* nombre : {"a\\b", "C:x", "a*b", "a?b", "a|b", "a\"b", "a<b"})
-        EXPECT_EQ(mensajeDe([&] { ComprobarNombreTabla(nombre, runtime::HostProfile::windows()); }),
-                  std::string("El nombre de la tabla ") + nombre +
-                      " no sirve como nombre de archivo");
-}
 
 TEST_F(Generacion, DescribesTheTableAndWritesBothFiles) {
     const auto datos = datosCompletos(m_dir / "out");
