@@ -1,7 +1,7 @@
 #include "database/oracle/OracleClient.h"
 
 #include "database/DatabaseError.h"
-#include "database/oracle/DynamicLibrary.h"
+#include "runtime/DynamicLibrary.h"
 
 #include <cstdlib>
 #include <vector>
@@ -12,7 +12,7 @@ namespace {
 
 struct Attempt {
     std::string name;
-    std::string loaderText;
+    runtime::LoadFailure failure;
 };
 
 std::vector<std::string> standardNames() {
@@ -39,24 +39,11 @@ std::vector<std::string> candidates(const std::string& configuredPath) {
     return names;
 }
 
-// The loader names the file it could not open first: the one asked for when it does not exist,
-// or a library it depends on.
-const std::string cannotOpen = ": cannot open shared object file";
-
-bool isAbsent(const Attempt& attempt) {
-    return attempt.loaderText.compare(0, attempt.name.size() + cannotOpen.size(),
-                                      attempt.name + cannotOpen) == 0;
-}
-
-bool lacksHelperLibrary(const Attempt& attempt) {
-    return !isAbsent(attempt) && attempt.loaderText.find(cannotOpen) != std::string::npos;
-}
-
 [[noreturn]] void failToLoad(const std::vector<Attempt>& attempts, bool configured) {
     // A file that exists but would not load says more than the names that are not there.
     const Attempt* telling = &attempts.front();
     for (const Attempt& attempt : attempts) {
-        if (!isAbsent(attempt)) {
+        if (attempt.failure.kind != runtime::LoadFailure::Kind::missing) {
             telling = &attempt;
             break;
         }
@@ -65,10 +52,10 @@ bool lacksHelperLibrary(const Attempt& attempt) {
                           "-bit Oracle client library (tried ";
     for (std::size_t i = 0; i < attempts.size(); ++i)
         message += (i ? ", " : "") + attempts[i].name;
-    message += "): " + telling->loaderText;
-    if (lacksHelperLibrary(*telling))
-        message += ". The client's own libraries are found only when its directory is in "
-                   "LD_LIBRARY_PATH or in the ldconfig cache before the program starts";
+    message += "): " + telling->failure.text;
+    if (telling->failure.kind == runtime::LoadFailure::Kind::dependencyMissing)
+        message += ". The client's own libraries are found only when " +
+                   runtime::DynamicLibrary::dependencySearchAdvice();
     else if (!configured)
         message += ". Give its path as ORACLE CLIENT in the [ENGINE] section of the database "
                    "engine's configuration";
@@ -76,7 +63,7 @@ bool lacksHelperLibrary(const Attempt& attempt) {
 }
 
 template <typename Function>
-void resolve(const DynamicLibrary& library, const std::string& name, Function& target,
+void resolve(const runtime::DynamicLibrary& library, const std::string& name, Function& target,
              const char* symbol) {
     void* address = library.symbol(symbol);
     if (!address)
@@ -85,7 +72,7 @@ void resolve(const DynamicLibrary& library, const std::string& name, Function& t
     target = reinterpret_cast<Function>(address);
 }
 
-oci::Functions resolveAll(const DynamicLibrary& library, const std::string& name) {
+oci::Functions resolveAll(const runtime::DynamicLibrary& library, const std::string& name) {
     oci::Functions api{};
     resolve(library, name, api.envNlsCreate, "OCIEnvNlsCreate");
     resolve(library, name, api.handleAlloc, "OCIHandleAlloc");
@@ -110,10 +97,11 @@ oci::Functions resolveAll(const DynamicLibrary& library, const std::string& name
 oci::Functions loadOracleClient(const std::string& configuredPath) {
     std::vector<Attempt> attempts;
     for (const std::string& name : candidates(configuredPath)) {
-        std::string loaderText;
-        std::optional<DynamicLibrary> library = DynamicLibrary::open(name, loaderText);
+        runtime::LoadFailure failure;
+        std::optional<runtime::DynamicLibrary> library =
+            runtime::DynamicLibrary::open(name, failure);
         if (!library) {
-            attempts.push_back({name, loaderText});
+            attempts.push_back({name, failure});
             continue;
         }
         const oci::Functions api = resolveAll(*library, name);

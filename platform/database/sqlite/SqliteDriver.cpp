@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "database/oracle/OracleIdentifier.h"
+#include "runtime/Utf8.h"
 
 #include <sqlite3.h>
 
@@ -127,7 +128,9 @@ private:
 
     static std::unique_ptr<Connection> open(const std::string& path, int flags) {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        // SQLite takes its file names in UTF-8, whatever the host's narrow encoding.
+        if (sqlite3_open_v2(runtime::utf8FromNarrow(path).c_str(), &db, flags, nullptr) !=
+            SQLITE_OK) {
             const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
             sqlite3_close(db);
             throw DatabaseError("Cannot open " + path + ": " + message);

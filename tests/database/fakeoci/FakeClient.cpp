@@ -4,12 +4,12 @@
 
 namespace {
 
-database::DynamicLibrary openFake() {
-    std::string error;
-    std::optional<database::DynamicLibrary> library =
-        database::DynamicLibrary::open(FakeClient::path(), error);
+runtime::DynamicLibrary openFake() {
+    runtime::LoadFailure failure;
+    std::optional<runtime::DynamicLibrary> library =
+        runtime::DynamicLibrary::open(FakeClient::path(), failure);
     if (!library)
-        throw std::runtime_error("cannot load the fake Oracle client: " + error);
+        throw std::runtime_error("cannot load the fake Oracle client: " + failure.text);
     return std::move(*library);
 }
 

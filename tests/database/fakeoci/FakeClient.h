@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/oracle/DynamicLibrary.h"
+#include "runtime/DynamicLibrary.h"
 
 #include <string>
 
@@ -40,7 +40,7 @@ public:
 private:
     template <typename Function> void resolve(Function& target, const char* name);
 
-    database::DynamicLibrary m_library;
+    runtime::DynamicLibrary m_library;
     void (*m_reset)();
     void (*m_addService)(const char*);
     void (*m_addUser)(const char*, const char*, int);

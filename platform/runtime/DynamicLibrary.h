@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace runtime {
+
+// Why a library did not load.
+struct LoadFailure {
+    enum class Kind {
+        missing,           // no file of that name where the loader looked
+        dependencyMissing, // the file is there, a library it needs is not
+        other,
+    };
+    Kind kind = Kind::other;
+    std::string text; // the loader's own words, without a final full stop
+};
+
+// A shared library opened through the host's dynamic loader; closed when it goes unless kept.
+class DynamicLibrary {
+public:
+    // `name` is a path or a bare name for the loader's own search. A library given by its path
+    // finds the libraries it needs beside it, where the host allows that.
+    static std::optional<DynamicLibrary> open(const std::string& name, LoadFailure& failure);
+
+    // Where the host's loader looks for the libraries a library needs, as advice to a person.
+    static std::string dependencySearchAdvice();
+
+    DynamicLibrary(DynamicLibrary&& other) noexcept;
+    DynamicLibrary& operator=(DynamicLibrary&&) = delete;
+    DynamicLibrary(const DynamicLibrary&) = delete;
+    DynamicLibrary& operator=(const DynamicLibrary&) = delete;
+    ~DynamicLibrary();
+
+    // The address of an exported symbol, or null.
+    void* symbol(const char* name) const;
+
+    // Leaves the library loaded for the rest of the process.
+    void keep() { m_kept = true; }
+
+private:
+    explicit DynamicLibrary(void* handle) : m_handle(handle) {}
+    static void close(void* handle);
+
+    void* m_handle;
+    bool m_kept = false;
+};
+
+} // namespace runtime
