@@ -20,14 +20,11 @@ FieldType numberType(oci::sb2 precision, oci::sb1 scale) {
 } // namespace
 
 std::optional<FieldType> oracleFieldType(oci::ub2 dataType, oci::sb2 precision, oci::sb1 scale) {
+    if (oracleHasTextSize(dataType))
+        return FieldType::ftString;
     // Describe reports the external codes; the stored codes of the datetime and interval types
     // (180 to 183, 231) are accepted as well, as other drivers do.
     switch (dataType) {
-    case 1:   // VARCHAR2, NVARCHAR2
-    case 5:   // NUL-terminated string
-    case 9:   // VARCHAR
-    case 96:  // CHAR, NCHAR
-    case 97:  // CHARZ
     case 11:  // ROWID
     case 104: // ROWID descriptor
     case 208: // UROWID
