@@ -127,8 +127,7 @@ TEST(Clock, TodayIsTheFixedDateAtMidnightOrTheHostsDate) {
     runtime::followSystemClock();
     const auto localDate = [] {
         const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
+        const std::tm local = *std::localtime(&now);
         return std::tuple(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     };
     const auto before = localDate();

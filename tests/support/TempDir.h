@@ -11,7 +11,14 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+    // `name` inside the directory, joined the host's way.
+    std::string operator/(const std::string& name) const {
+#ifdef _WIN32
+        return m_path + "\\" + name;
+#else
+        return m_path + "/" + name;
+#endif
+    }
 
 private:
     std::string m_path;
