@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -112,7 +113,15 @@ TEST_F(FmtFechTest, WindowAndControlsAsCreated) {
         auto* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(widget, nullptr) << c.name;
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(c.parent)) << c.name;
-        EXPECT_EQ(widget->geometry(), c.place) << c.name;
+        EXPECT_EQ(widget->pos(), c.place.topLeft()) << c.name;
+        EXPECT_EQ(widget->height(), c.place.height()) << c.name;
+        // A caption that does not fit its place in the font in use widens its control.
+        const bool captioned = qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                               qobject_cast<QRadioButton*>(widget);
+        EXPECT_EQ(widget->width(), captioned
+                                       ? std::max(c.place.width(), widget->sizeHint().width())
+                                       : c.place.width())
+            << c.name;
         const QVariant caption = widget->property("title").isValid() ? widget->property("title")
                                                                      : widget->property("text");
         EXPECT_EQ(caption.toString(), QString::fromUtf8(c.caption)) << c.name;

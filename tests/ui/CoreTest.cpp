@@ -3,7 +3,7 @@
 #include "ui/ComboBox.h"
 #include "ui/Guard.h"
 #include "ui/ListBox.h"
-#include "ui/ListError.h"
+#include "runtime/ListError.h"
 #include "ui/MessageBox.h"
 
 #include <QGuiApplication>
@@ -150,7 +150,7 @@ TEST(ListBox, SortedAsAReaderExpectsAndBoundsChecked) {
     try {
         list.itemText(-1);
         FAIL() << "no error";
-    } catch (const ui::ListError& e) {
+    } catch (const runtime::ListError& e) {
         EXPECT_STREQ(e.what(), "List index out of bounds");
     }
 
