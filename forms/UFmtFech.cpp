@@ -69,7 +69,7 @@ void TFrmFmtFecha::CrearControles() {
     EdtEjemplo =
         ui::createControl<QLineEdit>(this, "EdtEjemplo", {55, 110, 136, 21}, QStringLiteral(" "));
     ui::setColour(EdtEjemplo, ui::Colour::ButtonFace);
-    ui::nameAfter(EdtEjemplo, LblEjemplo->text());
+    ui::nameAfter(EdtEjemplo, LblEjemplo);
     BitBtnOk = ui::createControl<ui::BitButton>(this, "BitBtnOk", {210, 110, 75, 25},
                                                 ui::BitButton::Kind::Ok);
     BitBtnCancel = ui::createControl<ui::BitButton>(this, "BitBtnCancel", {295, 110, 75, 25},
@@ -164,7 +164,6 @@ void TFrmFmtFecha::ActualizarEjemplo() {
             MascaraFecha += Year + Separador;
     }
 
-    const std::string Ejemplo =
-        runtime::formatDateTime(ui::narrow(MascaraFecha), runtime::today());
+    const std::string Ejemplo = runtime::formatDateTime(ui::narrow(MascaraFecha), runtime::today());
     EdtEjemplo->setText(ui::widen(Ejemplo));
 }

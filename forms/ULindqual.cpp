@@ -29,7 +29,7 @@ void TFrmLindqual::CrearControles() {
     LblAlias = ui::createControl<ui::Label>(this, "LblAlias", {2, 7, 0, 0},
                                             QStringLiteral("Alias de Oracle"));
     CmbBoxAlias = ui::createControl<ui::ComboBox>(this, "CmbBoxAlias", {2, 21, 239, 21}, true);
-    ui::nameAfter(CmbBoxAlias, LblAlias->caption());
+    ui::nameAfter(CmbBoxAlias, LblAlias);
     LstBoxTablas = ui::createControl<ui::ListBox>(this, "LstBoxTablas", {2, 47, 239, 386});
     LstBoxTablas->setSorted(true);
     BitBtnOk = ui::createControl<ui::BitButton>(this, "BitBtnOk", {338, 405, 75, 25},
@@ -89,22 +89,22 @@ void TFrmLindqual::CrearGroupBox2() {
     CmbBoxEjecutable =
         ui::createControl<ui::ComboBox>(GroupBox2, "CmbBoxEjecutable", {8, 32, 113, 21}, false);
     CmbBoxEjecutable->addItems({QStringLiteral("sqlldr"), QStringLiteral("sqlldr73")});
-    ui::nameAfter(CmbBoxEjecutable, Label3->caption());
+    ui::nameAfter(CmbBoxEjecutable, Label3);
     Label2 = ui::createControl<ui::Label>(GroupBox2, "Label2", {136, 16, 0, 0},
                                           QStringLiteral("Servidor"));
     EdtServidor = ui::createControl<QLineEdit>(GroupBox2, "EdtServidor", {136, 32, 113, 21},
                                                QStringLiteral("ORCL"));
-    ui::nameAfter(EdtServidor, Label2->caption());
+    ui::nameAfter(EdtServidor, Label2);
     Label4 =
         ui::createControl<ui::Label>(GroupBox2, "Label4", {8, 56, 0, 0}, QStringLiteral("Usuario"));
     EdtUsuario = ui::createControl<QLineEdit>(GroupBox2, "EdtUsuario", {8, 72, 113, 21});
-    ui::nameAfter(EdtUsuario, Label4->caption());
+    ui::nameAfter(EdtUsuario, Label4);
     Label5 = ui::createControl<ui::Label>(GroupBox2, "Label5", {136, 56, 0, 0},
                                           QStringLiteral("Password"));
     EdtPassword = ui::createControl<QLineEdit>(GroupBox2, "EdtPassword", {136, 72, 121, 21});
     EdtPassword->setEchoMode(QLineEdit::Password);
     EdtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    ui::nameAfter(EdtPassword, Label5->caption());
+    ui::nameAfter(EdtPassword, Label5);
 }
 
 void TFrmLindqual::FijarOrdenTabulacion() {

@@ -9,4 +9,9 @@ void nameAfter(QWidget* field, const QString& caption) {
     field->setAccessibleName(name);
 }
 
+void nameAfter(QWidget* field, QLabel* caption) {
+    caption->setBuddy(field);
+    nameAfter(field, caption->text());
+}
+
 } // namespace ui

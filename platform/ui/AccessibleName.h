@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -9,5 +10,10 @@ namespace ui {
 // without its blanks or a final colon. Without one a field inside a group box is read with the
 // group's title.
 void nameAfter(QWidget* field, const QString& caption);
+
+// The same with a label's caption; the label also becomes the field's buddy, since on Linux a
+// combo box's name is its text and its caption reaches a screen reader only as the label that
+// labels it.
+void nameAfter(QWidget* field, QLabel* caption);
 
 } // namespace ui

@@ -16,7 +16,8 @@ constexpr int captionIndent = 8;
 const QStyleOptionGroupBox* classicGroup(QStyle::ComplexControl control,
                                          const QStyleOptionComplex* option) {
     const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != QStyle::CC_GroupBox || !group || (group->subControls & QStyle::SC_GroupBoxCheckBox))
+    if (control != QStyle::CC_GroupBox || !group ||
+        (group->subControls & QStyle::SC_GroupBoxCheckBox))
         return nullptr;
     return group;
 }

@@ -5,9 +5,9 @@
 #include "ui/DirectoryItemDelegate.h"
 #include "ui/DirectoryModel.h"
 #include "ui/Guard.h"
+#include "ui/NarrowText.h"
 #include "ui/ReadingOrder.h"
 #include "ui/ShortenedPath.h"
-#include "ui/NarrowText.h"
 
 namespace ui {
 

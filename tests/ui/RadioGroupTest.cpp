@@ -7,7 +7,6 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const QStringList orden = {"DMA", "DAM", "MDA", "MAD", "AMD", "ADM"};

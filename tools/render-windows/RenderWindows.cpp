@@ -23,9 +23,9 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <exception>
 #include <filesystem>
 #include <functional>
-#include <exception>
 #include <iostream>
 #include <stdexcept>
 
@@ -87,8 +87,7 @@ void render(const Pictures& pictures) {
     FrmLindqual->show();
     FrmLindqual->LstBoxTablas->setItemIndex(2);
     FrmLindqual->LblArchivoPlano->setCaption(QStringLiteral("/home/ana/cargas/empleados.txt"));
-    FrmLindqual->LblArchivoDeControl->setCaption(
-        QStringLiteral("/home/ana/cargas/EMPLEADOS.ctl"));
+    FrmLindqual->LblArchivoDeControl->setCaption(QStringLiteral("/home/ana/cargas/EMPLEADOS.ctl"));
     FrmLindqual->EdtUsuario->setText(QStringLiteral("SCOTT"));
     FrmLindqual->EdtPassword->setText(QStringLiteral("tiger"));
     pictures.save(FrmLindqual, QStringLiteral("lindqual"));
