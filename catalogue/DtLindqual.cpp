@@ -2,7 +2,8 @@
 
 #include "database/Engine.h"
 #include "forms/ULindqual.h"
-#include "ui/ScreenCursor.h"
+#include "ui/HourglassCursor.h"
+#include "ui/NarrowText.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ void TDtmLindqual::CargarAlias() {
     Motor.aliasNames(Lista);
     for (const auto& Nombre : Lista) {
         if (Motor.aliasDriverName(Nombre) == database::Engine::oracleDriver)
-            FrmLindqual->CmbBoxAlias->addItem(QString::fromLocal8Bit(Nombre.c_str()));
+            FrmLindqual->CmbBoxAlias->addItem(ui::widen(Nombre));
     }
 }
 
@@ -32,10 +33,10 @@ void TDtmLindqual::CargarTablas() {
     const QString Alias = Indice >= 0 ? FrmLindqual->CmbBoxAlias->itemText(Indice) : QString();
     FrmLindqual->LstBoxTablas->clear();
     std::vector<std::string> Tablas;
-    database::Engine::instance().tableNames(Alias.toLocal8Bit().toStdString(), true, Tablas);
+    database::Engine::instance().tableNames(ui::narrow(Alias), true, Tablas);
     QStringList Nombres;
     Nombres.reserve(static_cast<int>(Tablas.size()));
     for (const auto& Tabla : Tablas)
-        Nombres.append(QString::fromLocal8Bit(Tabla.c_str()));
+        Nombres.append(ui::widen(Tabla));
     FrmLindqual->LstBoxTablas->setItems(std::move(Nombres));
 }

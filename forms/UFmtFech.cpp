@@ -2,10 +2,12 @@
 
 #include "runtime/Clock.h"
 #include "runtime/DateFormat.h"
+#include "ui/AccessibleName.h"
 #include "ui/Clicks.h"
 #include "ui/Colours.h"
 #include "ui/CreateControl.h"
 #include "ui/Guard.h"
+#include "ui/NarrowText.h"
 
 QString MascaraFecha;
 bool Actualizando = false;
@@ -14,7 +16,12 @@ TFrmFmtFecha* FrmFmtFecha = nullptr;
 TFrmFmtFecha::TFrmFmtFecha(QWidget* Owner) : ui::Form(QSize(386, 169), Owner) {
     setObjectName(QStringLiteral("FrmFmtFecha"));
     setWindowTitle(QStringLiteral("Generador de Formatos de Fecha"));
+    CrearControles();
+    FijarOrdenTabulacion();
+    ConectarManejadores();
+}
 
+void TFrmFmtFecha::CrearControles() {
     GrpBoxSeparador = ui::createControl<QGroupBox>(this, "GrpBoxSeparador", {8, 7, 183, 39});
     GrpBoxSeparador->setEnabled(false);
     RadBtnSlash = ui::createControl<QRadioButton>(GrpBoxSeparador, "RadBtnSlash", {5, 15, 46, 17},
@@ -28,6 +35,7 @@ TFrmFmtFecha::TFrmFmtFecha(QWidget* Owner) : ui::Form(QSize(386, 169), Owner) {
     MskEdtOtro->setText(QStringLiteral(" "));
     MskEdtOtro->setEnabled(false);
     ui::setColour(MskEdtOtro, ui::Colour::ButtonFace);
+    ui::nameAfter(MskEdtOtro, RadBtnOtro->text());
     // Made after the group so that it lies over the group's top edge, where the caption would
     // stand; its own background hides the edge. Being the window's, it stays usable when the
     // group is disabled.
@@ -61,12 +69,15 @@ TFrmFmtFecha::TFrmFmtFecha(QWidget* Owner) : ui::Form(QSize(386, 169), Owner) {
     EdtEjemplo =
         ui::createControl<QLineEdit>(this, "EdtEjemplo", {55, 110, 136, 21}, QStringLiteral(" "));
     ui::setColour(EdtEjemplo, ui::Colour::ButtonFace);
+    ui::nameAfter(EdtEjemplo, LblEjemplo);
     BitBtnOk = ui::createControl<ui::BitButton>(this, "BitBtnOk", {210, 110, 75, 25},
                                                 ui::BitButton::Kind::Ok);
     BitBtnCancel = ui::createControl<ui::BitButton>(this, "BitBtnCancel", {295, 110, 75, 25},
                                                     ui::BitButton::Kind::Cancel);
+}
 
-    // Tab order, control by control: Qt does not keep a group's controls together when a group
+void TFrmFmtFecha::FijarOrdenTabulacion() {
+    // Control by control: Qt does not keep a group's controls together when a group
     // itself is given.
     QList<QWidget*> Orden;
     for (int i = 0; i < RadGrpOrden->count(); ++i)
@@ -76,7 +87,9 @@ TFrmFmtFecha::TFrmFmtFecha(QWidget* Owner) : ui::Form(QSize(386, 169), Owner) {
           << BitBtnCancel << ChkBoxMes << ChkBoxYear << ChkBoxDia;
     for (int i = 1; i < Orden.size(); ++i)
         setTabOrder(Orden.at(i - 1), Orden.at(i));
+}
 
+void TFrmFmtFecha::ConectarManejadores() {
     onShow([this] { FormShow(this); });
     ui::onCheckChange(ChkBoxSeparador, this, [this] { ChkBoxSeparadorClick(ChkBoxSeparador); });
     for (QRadioButton* Boton : {RadBtnSlash, RadBtnGuion, RadBtnOtro})
@@ -151,7 +164,6 @@ void TFrmFmtFecha::ActualizarEjemplo() {
             MascaraFecha += Year + Separador;
     }
 
-    const std::string Ejemplo =
-        runtime::formatDateTime(MascaraFecha.toLocal8Bit().toStdString(), runtime::today());
-    EdtEjemplo->setText(QString::fromLocal8Bit(Ejemplo));
+    const std::string Ejemplo = runtime::formatDateTime(ui::narrow(MascaraFecha), runtime::today());
+    EdtEjemplo->setText(ui::widen(Ejemplo));
 }

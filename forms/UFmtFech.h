@@ -48,6 +48,11 @@ public:
     QLineEdit* EdtEjemplo;
     ui::BitButton* BitBtnOk;
     ui::BitButton* BitBtnCancel;
+
+private:
+    void CrearControles();
+    void FijarOrdenTabulacion();
+    void ConectarManejadores();
 };
 
 extern TFrmFmtFecha* FrmFmtFecha;

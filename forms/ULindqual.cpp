@@ -6,36 +6,31 @@
 #include "generation/Generacion.h"
 #include "generation/Validacion.h"
 #include "runtime/HostProfile.h"
+#include "ui/AccessibleName.h"
 #include "ui/Colours.h"
 #include "ui/CreateControl.h"
 #include "ui/Guard.h"
+#include "ui/NarrowText.h"
 
 #include <QImage>
 
 TFrmLindqual* FrmLindqual = nullptr;
 
-namespace {
-
-std::string Texto(const QString& Valor) {
-    return Valor.toLocal8Bit().toStdString();
-}
-
-// The item at the selected index, or nothing when no item is selected.
-QString Seleccionado(const QComboBox* Caja) {
-    return Caja->currentIndex() >= 0 ? Caja->itemText(Caja->currentIndex()) : QString();
-}
-
-} // namespace
-
 TFrmLindqual::TFrmLindqual(QWidget* Owner) : ui::Form(QSize(598, 469), QPoint(220, 126), Owner) {
     setObjectName(QStringLiteral("FrmLindqual"));
     setWindowTitle(QStringLiteral("Lindqual"));
-    Q_INIT_RESOURCE(pictures); // a static library's resources are not registered by themselves
-    const QImage Glifo(QStringLiteral(":/forms/pictures/carpeta.xpm"));
+    CrearControles();
+    CrearGroupBox1();
+    CrearGroupBox2();
+    FijarOrdenTabulacion();
+    ConectarManejadores();
+}
 
+void TFrmLindqual::CrearControles() {
     LblAlias = ui::createControl<ui::Label>(this, "LblAlias", {2, 7, 0, 0},
                                             QStringLiteral("Alias de Oracle"));
     CmbBoxAlias = ui::createControl<ui::ComboBox>(this, "CmbBoxAlias", {2, 21, 239, 21}, true);
+    ui::nameAfter(CmbBoxAlias, LblAlias);
     LstBoxTablas = ui::createControl<ui::ListBox>(this, "LstBoxTablas", {2, 47, 239, 386});
     LstBoxTablas->setSorted(true);
     BitBtnOk = ui::createControl<ui::BitButton>(this, "BitBtnOk", {338, 405, 75, 25},
@@ -44,6 +39,11 @@ TFrmLindqual::TFrmLindqual(QWidget* Owner) : ui::Form(QSize(598, 469), QPoint(22
     BitBtn1 = ui::createControl<ui::BitButton>(this, "BitBtn1", {448, 408, 75, 25},
                                                ui::BitButton::Kind::Close);
     BitBtn1->setText(QStringLiteral("Salir"));
+}
+
+void TFrmLindqual::CrearGroupBox1() {
+    Q_INIT_RESOURCE(pictures); // a static library's resources are not registered by themselves
+    const QImage Glifo(QStringLiteral(":/forms/pictures/carpeta.xpm"));
 
     GroupBox1 = ui::createControl<QGroupBox>(this, "GroupBox1", {248, 8, 329, 241},
                                              QStringLiteral(" Archivo de Control "));
@@ -61,6 +61,7 @@ TFrmLindqual::TFrmLindqual(QWidget* Owner) : ui::Form(QSize(598, 469), QPoint(22
                                                    QStringLiteral("DD MM YYYY"));
     EdtFormatoFecha->setEnabled(false);
     ui::setColour(EdtFormatoFecha, ui::Colour::ButtonFace);
+    ui::nameAfter(EdtFormatoFecha, BtnFormatoFecha->text());
     RadGrpTerminador = ui::createControl<ui::RadioGroup>(
         GroupBox1, "RadGrpTerminador", {8, 96, 241, 57}, QStringLiteral(" Terminador de Campos "),
         QStringList{QStringLiteral("Punto y coma"), QStringLiteral("Coma"),
@@ -79,7 +80,9 @@ TFrmLindqual::TFrmLindqual(QWidget* Owner) : ui::Form(QSize(598, 469), QPoint(22
     BitBtn2->setGlyph(Glifo, 2);
     LblArchivoDeControl = ui::createControl<ui::Label>(GroupBox1, "LblArchivoDeControl",
                                                        {85, 212, 0, 0}, QStringLiteral(" "));
+}
 
+void TFrmLindqual::CrearGroupBox2() {
     GroupBox2 = ui::createControl<QGroupBox>(this, "GroupBox2", {256, 256, 321, 137},
                                              QStringLiteral(" Archivo batch "));
     Label3 = ui::createControl<ui::Label>(GroupBox2, "Label3", {8, 16, 0, 0},
@@ -87,20 +90,26 @@ TFrmLindqual::TFrmLindqual(QWidget* Owner) : ui::Form(QSize(598, 469), QPoint(22
     CmbBoxEjecutable =
         ui::createControl<ui::ComboBox>(GroupBox2, "CmbBoxEjecutable", {8, 32, 113, 21}, false);
     CmbBoxEjecutable->addItems({QStringLiteral("sqlldr"), QStringLiteral("sqlldr73")});
+    ui::nameAfter(CmbBoxEjecutable, Label3);
     Label2 = ui::createControl<ui::Label>(GroupBox2, "Label2", {136, 16, 0, 0},
                                           QStringLiteral("Servidor"));
     EdtServidor = ui::createControl<QLineEdit>(GroupBox2, "EdtServidor", {136, 32, 113, 21},
                                                QStringLiteral("ORCL"));
+    ui::nameAfter(EdtServidor, Label2);
     Label4 =
         ui::createControl<ui::Label>(GroupBox2, "Label4", {8, 56, 0, 0}, QStringLiteral("Usuario"));
     EdtUsuario = ui::createControl<QLineEdit>(GroupBox2, "EdtUsuario", {8, 72, 113, 21});
+    ui::nameAfter(EdtUsuario, Label4);
     Label5 = ui::createControl<ui::Label>(GroupBox2, "Label5", {136, 56, 0, 0},
                                           QStringLiteral("Password"));
     EdtPassword = ui::createControl<QLineEdit>(GroupBox2, "EdtPassword", {136, 72, 121, 21});
     EdtPassword->setEchoMode(QLineEdit::Password);
     EdtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    ui::nameAfter(EdtPassword, Label5);
+}
 
-    // Tab order: the window's controls, then each group's in its own order.
+void TFrmLindqual::FijarOrdenTabulacion() {
+    // The window's controls, then each group's in its own order.
     QWidget* Orden[] = {CmbBoxAlias,
                         LstBoxTablas,
                         BitBtnOk,
@@ -120,7 +129,9 @@ TFrmLindqual::TFrmLindqual(QWidget* Owner) : ui::Form(QSize(598, 469), QPoint(22
                         EdtPassword};
     for (std::size_t i = 1; i < std::size(Orden); ++i)
         setTabOrder(Orden[i - 1], Orden[i]);
+}
 
+void TFrmLindqual::ConectarManejadores() {
     onShow([this] { FormShow(this); });
     ui::onSignal(CmbBoxAlias, &ui::ComboBox::changed, this,
                  [this] { CmbBoxAliasChange(CmbBoxAlias); });
@@ -158,8 +169,9 @@ void TFrmLindqual::BtnFormatoFechaClick(QObject*) {
 void TFrmLindqual::BitBtn2Click(QObject*) {
     if (FrmDirectorio->showModal() != ui::mrOk)
         return;
+    // Read after the dialog: with no table selected this fails and the path stays.
     const QString Tabla = LstBoxTablas->itemText(LstBoxTablas->itemIndex());
-    ComprobarNombreTabla(Texto(Tabla));
+    ComprobarNombreTabla(ui::narrow(Tabla));
     LblArchivoDeControl->setCaption(FrmDirectorio->DrcLstBoxDirectorio->directory() +
                                     QLatin1Char(runtime::HostProfile::native().separator) + Tabla +
                                     QStringLiteral(".ctl"));
@@ -167,19 +179,17 @@ void TFrmLindqual::BitBtn2Click(QObject*) {
 
 void TFrmLindqual::BitBtnOkClick(QObject*) {
     TDatosGeneracion Datos;
-    Datos.Alias = Texto(Seleccionado(CmbBoxAlias));
-    Datos.Tabla = LstBoxTablas->itemIndex() >= 0
-                      ? Texto(LstBoxTablas->itemText(LstBoxTablas->itemIndex()))
-                      : std::string();
-    Datos.ArchivoPlano = Texto(LblArchivoPlano->caption());
-    Datos.ArchivoControl = Texto(LblArchivoDeControl->caption());
+    Datos.Alias = ui::narrow(CmbBoxAlias->selectedText());
+    Datos.Tabla = ui::narrow(LstBoxTablas->selectedText());
+    Datos.ArchivoPlano = ui::narrow(LblArchivoPlano->caption());
+    Datos.ArchivoControl = ui::narrow(LblArchivoDeControl->caption());
     Datos.Terminador = RadGrpTerminador->itemIndex();
     Datos.IncluirOptionally = ChkBoxIncluirOptionally->isChecked();
-    Datos.FormatoFecha = Texto(EdtFormatoFecha->text());
-    Datos.Ejecutable = Texto(Seleccionado(CmbBoxEjecutable));
-    Datos.Servidor = Texto(EdtServidor->text());
-    Datos.Usuario = Texto(EdtUsuario->text());
-    Datos.Password = Texto(EdtPassword->text());
-    Datos.DirectorioBatch = Texto(FrmDirectorio->DrcLstBoxDirectorio->directory());
+    Datos.FormatoFecha = ui::narrow(EdtFormatoFecha->text());
+    Datos.Ejecutable = ui::narrow(CmbBoxEjecutable->selectedText());
+    Datos.Servidor = ui::narrow(EdtServidor->text());
+    Datos.Usuario = ui::narrow(EdtUsuario->text());
+    Datos.Password = ui::narrow(EdtPassword->text());
+    Datos.DirectorioBatch = ui::narrow(FrmDirectorio->DrcLstBoxDirectorio->directory());
     GenerarArchivos(Datos);
 }

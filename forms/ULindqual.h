@@ -51,6 +51,13 @@ public:
     QLineEdit* EdtUsuario;
     ui::Label* Label5;
     QLineEdit* EdtPassword;
+
+private:
+    void CrearControles();
+    void CrearGroupBox1();
+    void CrearGroupBox2();
+    void FijarOrdenTabulacion();
+    void ConectarManejadores();
 };
 
 extern TFrmLindqual* FrmLindqual;

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "database/Engine.h"
+#include "runtime/ListError.h"
 
 namespace database {
 
@@ -35,7 +36,7 @@ void Query::open() {
 
 const Field& Query::field(int index) const {
     if (index < 0 || index >= fieldCount())
-        throw DatabaseError("List index out of bounds (" + std::to_string(index) + ")");
+        throw runtime::ListError();
     return m_fields[static_cast<std::size_t>(index)];
 }
 

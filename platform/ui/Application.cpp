@@ -1,9 +1,27 @@
 #include "ui/Application.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include "ui/MessageBox.h"
+#include "ui/NarrowText.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <stdexcept>
+
+// Qt's own dialogs and menus (the open dialog, an edit's context menu) speak the program's
+// language from the moment the application object exists; the program's own texts are not
+// translated. Without Qt's translations installed they stay in English.
+static void loadQtTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+Q_COREAPP_STARTUP_FUNCTION(loadQtTranslations)
 
 namespace ui {
 
@@ -17,7 +35,7 @@ QString messageOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
+        return widen(e.what());
     } catch (...) {
         return QStringLiteral("Unknown error");
     }
@@ -34,10 +52,7 @@ QString Application::title() {
 }
 
 void Application::handleException(std::exception_ptr error) {
-    QMessageBox box(QMessageBox::Critical, title(), messageOf(error) + QLatin1Char('.'),
-                    QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    showError(messageOf(error) + QLatin1Char('.'));
 }
 
 } // namespace ui

@@ -1,8 +1,28 @@
 #include "ui/ClassicStyle.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
 
 namespace ui {
+
+namespace {
+
+// Where a group's caption starts, from the group's left edge.
+constexpr int captionIndent = 8;
+
+// A group box drawn the classic way; a checkable one keeps the host's look.
+const QStyleOptionGroupBox* classicGroup(QStyle::ComplexControl control,
+                                         const QStyleOptionComplex* option) {
+    const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != QStyle::CC_GroupBox || !group ||
+        (group->subControls & QStyle::SC_GroupBoxCheckBox))
+        return nullptr;
+    return group;
+}
+
+} // namespace
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
@@ -18,6 +38,52 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return 4;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl subControl, const QWidget* widget) const {
+    const QStyleOptionGroupBox* group = classicGroup(control, option);
+    if (!group)
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    const int captionHeight = group->fontMetrics.height();
+    const QRect frame = group->rect.adjusted(0, captionHeight / 2, 0, 0);
+    switch (subControl) {
+    case SC_GroupBoxFrame:
+        return frame;
+    case SC_GroupBoxLabel:
+        if (group->text.isEmpty())
+            return QRect();
+        return QRect(group->rect.left() + captionIndent, group->rect.top(),
+                     group->fontMetrics.horizontalAdvance(group->text), captionHeight)
+            .intersected(group->rect);
+    case SC_GroupBoxContents:
+        return group->rect.adjusted(2, captionHeight, -2, -2);
+    default:
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    }
+}
+
+void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    const QStyleOptionGroupBox* group = classicGroup(control, option);
+    if (!group) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+    if (group->subControls & SC_GroupBoxFrame) {
+        // An etched line in the palette's shades, broken where the caption stands.
+        painter->save();
+        painter->setClipRegion(QRegion(group->rect).subtracted(caption));
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget),
+                       group->palette, true, 1, 0);
+        painter->restore();
+    }
+    if ((group->subControls & SC_GroupBoxLabel) && !group->text.isEmpty()) {
+        drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                     group->palette, group->state & State_Enabled, group->text,
+                     QPalette::WindowText);
     }
 }
 

@@ -15,6 +15,8 @@ public:
 
     int itemIndex() const { return currentIndex(); }
     void setItemIndex(int index) { setCurrentIndex(index < count() ? index : -1); }
+    // The selected item's text; empty when none is selected, whatever the edit field holds.
+    QString selectedText() const { return itemIndex() >= 0 ? itemText(itemIndex()) : QString(); }
 
 signals:
     void changed();

@@ -5,6 +5,7 @@
 #include "ui/DirectoryItemDelegate.h"
 #include "ui/DirectoryModel.h"
 #include "ui/Guard.h"
+#include "ui/NarrowText.h"
 #include "ui/ReadingOrder.h"
 #include "ui/ShortenedPath.h"
 
@@ -16,10 +17,6 @@ constexpr int lineHeight = 16;
 
 const runtime::HostProfile& host() {
     return runtime::HostProfile::native();
-}
-
-std::string narrow(const QString& text) {
-    return text.toLocal8Bit().toStdString();
 }
 
 } // namespace
@@ -35,7 +32,7 @@ DirectoryList::DirectoryList(QWidget* parent)
     // window's default button.
     onSignal(this, &QAbstractItemView::doubleClicked, this,
              [this](const QModelIndex& index) { setDirectory(lineDirectory(index.row())); });
-    setDirectory(QString::fromLocal8Bit(runtime::workingDirectory()));
+    setDirectory(widen(runtime::workingDirectory()));
 }
 
 void DirectoryList::setDirectory(const QString& directory) {
@@ -45,16 +42,16 @@ void DirectoryList::setDirectory(const QString& directory) {
     const auto names = runtime::subdirectories(full);
     runtime::changeDirectory(full);
 
-    QStringList lines{QString::fromLocal8Bit(path.root)};
+    QStringList lines{widen(path.root)};
     for (const auto& name : path.names)
-        lines.append(QString::fromLocal8Bit(name));
+        lines.append(widen(name));
     QStringList subdirectories;
     subdirectories.reserve(static_cast<int>(names.size()));
     for (const auto& name : names)
-        subdirectories.append(QString::fromLocal8Bit(name));
+        subdirectories.append(widen(name));
     sortForReading(subdirectories);
 
-    m_directory = QString::fromLocal8Bit(full);
+    m_directory = widen(full);
     const int current = lines.size() - 1;
     m_model->setLines(std::move(lines), std::move(subdirectories));
     setCurrentIndex(m_model->index(current));

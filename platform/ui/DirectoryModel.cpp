@@ -28,6 +28,7 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
     const bool onPath = index.row() < m_path.size();
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole: // a long name is cut at the list's edge
         return lineText(index.row());
     case Qt::DecorationRole:
         return onPath ? m_open : m_closed;

@@ -4,6 +4,7 @@
 #include "ui/DirectoryList.h"
 #include "ui/DirectoryPictures.h"
 #include "ui/Guard.h"
+#include "ui/NarrowText.h"
 
 namespace ui {
 
@@ -12,12 +13,12 @@ namespace {
 // "C: [SISTEMA]", "/home [DATOS]", "/mnt/nas [nas:/export]".
 QString textOf(const runtime::Volume& volume) {
     const auto& profile = runtime::HostProfile::native();
-    QString root = QString::fromLocal8Bit(volume.root);
+    QString root = widen(volume.root);
     if (root.size() > 1 && root.endsWith(QLatin1Char(profile.separator)))
         root.chop(1);
     if (volume.name.empty())
         return root;
-    return root + QStringLiteral(" [") + QString::fromLocal8Bit(volume.name) + QLatin1Char(']');
+    return root + QStringLiteral(" [") + widen(volume.name) + QLatin1Char(']');
 }
 
 } // namespace
@@ -65,11 +66,11 @@ void DriveComboBox::chooseVolume(int index) {
     if (!m_list)
         return;
     const auto& volume = m_volumes.at(static_cast<std::size_t>(index));
-    m_list->setDirectory(QString::fromLocal8Bit(runtime::lastDirectoryOn(volume, m_volumes)));
+    m_list->setDirectory(widen(runtime::lastDirectoryOn(volume, m_volumes)));
 }
 
 void DriveComboBox::showVolumeOf(const QString& directory) {
-    const auto index = runtime::volumeIndexOf(directory.toLocal8Bit().toStdString(), m_volumes);
+    const auto index = runtime::volumeIndexOf(narrow(directory), m_volumes);
     if (index != std::string::npos)
         setCurrentIndex(static_cast<int>(index));
 }

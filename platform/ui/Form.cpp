@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -49,8 +51,12 @@ void Form::showEvent(QShowEvent* event) {
         return;
     if (m_showHandler)
         guard(m_showHandler);
-    if (m_centreAtFirstShowing && !m_shown)
-        centreOnScreen();
+    if (!m_shown) {
+        if (m_centreAtFirstShowing)
+            centreOnScreen();
+        else
+            keepOnScreen();
+    }
     m_shown = true;
 }
 
@@ -71,6 +77,18 @@ void Form::keyPressEvent(QKeyEvent* event) {
 void Form::centreOnScreen() {
     QRect outer(QPoint(), size() + frameExtent);
     outer.moveCenter(screen()->availableGeometry().center());
+    move(outer.topLeft());
+}
+
+void Form::keepOnScreen() {
+    // Right and bottom first, so that a window larger than the screen keeps its title bar and
+    // its left edge on it.
+    const QRect available = screen()->availableGeometry();
+    QRect outer(pos(), size() + frameExtent);
+    outer.moveRight(std::min(outer.right(), available.right()));
+    outer.moveBottom(std::min(outer.bottom(), available.bottom()));
+    outer.moveLeft(std::max(outer.left(), available.left()));
+    outer.moveTop(std::max(outer.top(), available.top()));
     move(outer.topLeft());
 }
 

@@ -20,7 +20,8 @@ class Form : public QDialog {
 public:
     // Centred on the screen at its first showing; later showings keep its place and size.
     explicit Form(QSize outerSize, QWidget* parent = nullptr);
-    // Placed with its outer top-left corner at `screenPosition`.
+    // Placed with its outer top-left corner at `screenPosition`, moved inside the available
+    // screen when that place would put any part of it off the screen.
     Form(QSize outerSize, QPoint screenPosition, QWidget* parent = nullptr);
 
     // Shows the form modally: mrOk when an OK-kind button ended it, mrCancel otherwise (Cancel
@@ -39,6 +40,7 @@ protected:
 
 private:
     void centreOnScreen();
+    void keepOnScreen();
 
     std::function<void()> m_showHandler;
     bool m_centreAtFirstShowing;

@@ -1,6 +1,6 @@
 #include "ui/ListBox.h"
 
-#include "ui/ListError.h"
+#include "runtime/ListError.h"
 #include "ui/ReadingOrder.h"
 
 namespace ui {
@@ -40,8 +40,13 @@ void ListBox::setItemIndex(int index) {
 
 QString ListBox::itemText(int index) const {
     if (index < 0 || index >= count())
-        throw ListError();
+        throw runtime::ListError();
     return m_model.stringList().at(index);
+}
+
+QString ListBox::selectedText() const {
+    const int index = itemIndex();
+    return index >= 0 ? itemText(index) : QString();
 }
 
 } // namespace ui

@@ -30,6 +30,8 @@ public:
 
     // The text of the item at `index`; an index outside the list is a failure.
     QString itemText(int index) const;
+    // The selected item's text, empty when none is selected.
+    QString selectedText() const;
 
 private:
     QStringListModel m_model;

@@ -2,6 +2,7 @@
 
 #include "ui/BitButton.h"
 #include "ui/Form.h"
+#include "ui/NarrowText.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -52,12 +53,12 @@ bool LoginDialog::prompt(const std::string& alias, database::Credentials& creden
     form.setFixedSize(form.size());
 
     addLabel(form, QStringLiteral("Database:"), QRect(12, 12, 80, 13));
-    addLabel(form, QString::fromLocal8Bit(alias), QRect(96, 12, 184, 13))
+    addLabel(form, widen(alias), QRect(96, 12, 184, 13))
         ->setObjectName(QStringLiteral("databaseName"));
     QLineEdit* user = addField(form, QStringLiteral("&User Name:"), QStringLiteral("userName"), 36);
     QLineEdit* password =
         addField(form, QStringLiteral("&Password:"), QStringLiteral("password"), 64);
-    user->setText(QString::fromLocal8Bit(credentials.user));
+    user->setText(widen(credentials.user));
     password->setEchoMode(QLineEdit::Password);
     password->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     addButton(form, BitButton::Kind::Ok, QStringLiteral("&OK"), QStringLiteral("ok"), 124);
@@ -67,8 +68,8 @@ bool LoginDialog::prompt(const std::string& alias, database::Credentials& creden
 
     if (form.showModal() != mrOk)
         return false;
-    credentials.user = user->text().toLocal8Bit().toStdString();
-    credentials.password = password->text().toLocal8Bit().toStdString();
+    credentials.user = narrow(user->text());
+    credentials.password = narrow(password->text());
     return true;
 }
 

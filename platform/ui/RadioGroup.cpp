@@ -1,8 +1,9 @@
 #include "ui/RadioGroup.h"
 
-#include <QRadioButton>
+#include "runtime/ListError.h"
+#include "ui/AccessibleName.h"
 
-#include <stdexcept>
+#include <QRadioButton>
 
 namespace ui {
 
@@ -16,6 +17,7 @@ const QMargins buttonMargins(8, 14, 4, 4);
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
     : QGroupBox(caption, parent), m_columns(columns) {
+    nameAfter(this, caption);
     for (int index = 0; index < items.size(); ++index) {
         auto* button = new QRadioButton(items.at(index), this);
         connect(button, &QRadioButton::toggled, this, [this, index](bool selected) {
@@ -51,7 +53,7 @@ void RadioGroup::setItemIndex(int index) {
 
 void RadioGroup::checkIndex(int index, int lowest) const {
     if (index < lowest || index >= m_buttons.size())
-        throw std::out_of_range("List index out of bounds");
+        throw runtime::ListError();
 }
 
 void RadioGroup::select(int index) {

@@ -1,6 +1,7 @@
 #include "ui/ShortenedPath.h"
 
 #include "runtime/DirectoryPath.h"
+#include "ui/NarrowText.h"
 
 #include <QStringList>
 
@@ -11,15 +12,15 @@ QString shortenedPath(const QString& directory, const QFontMetrics& metrics, int
     const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; };
     if (fits(directory))
         return directory;
-    const auto path = runtime::DirectoryPath::parse(directory.toLocal8Bit().toStdString(), profile);
+    const auto path = runtime::DirectoryPath::parse(narrow(directory), profile);
     if (path.names.empty())
         return directory;
     const QString separator(QLatin1Char(profile.separator));
     const QString ellipsis = QStringLiteral("...") + separator;
     QStringList names;
     for (const auto& name : path.names)
-        names.append(QString::fromLocal8Bit(name));
-    const QString root = QString::fromLocal8Bit(path.root);
+        names.append(widen(name));
+    const QString root = widen(path.root);
     for (int kept = names.size() - 1; kept >= 1; --kept) {
         const QString text = root + ellipsis + names.mid(names.size() - kept).join(separator);
         if (fits(text))

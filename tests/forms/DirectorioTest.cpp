@@ -8,7 +8,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -242,17 +241,11 @@ TEST(Directorio, ADirectoryRemovedWhileShownFailsAndTheCurrentOneStays) {
     EXPECT_EQ(runtime::workingDirectory(), c.base);
 }
 
-TEST(Directorio, ALongPathIsShortenedInTheLabelOnlyAndLookedAt) {
-    const QString snapshots = QDir::current().absoluteFilePath(QStringLiteral("snapshots"));
+TEST(Directorio, ALongPathIsShortenedInTheLabelOnly) {
     Chooser c;
     fs::create_directories(c.base + "/cargas_mensuales/2024/enero");
     fs::create_directories(c.base + "/cargas_mensuales/2024/febrero");
     c.list().setDirectory(QString::fromStdString(c.base + "/cargas_mensuales/2024"));
     EXPECT_EQ(s(c.form.LblDirectorio->text()), "/.../cargas_mensuales/2024");
     EXPECT_EQ(c.directory(), c.base + "/cargas_mensuales/2024");
-    c.form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c.form));
-    QDir().mkpath(snapshots);
-    EXPECT_TRUE(c.form.grab().save(snapshots + QStringLiteral("/FrmDirectorio.png")));
-    c.form.close();
 }

@@ -4,15 +4,16 @@
 #include "runtime/FormatSettings.h"
 #include "ui/Font.h"
 
+#include "Vista.h"
 #include "support/Modal.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -112,7 +113,14 @@ TEST_F(FmtFechTest, WindowAndControlsAsCreated) {
         auto* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(widget, nullptr) << c.name;
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(c.parent)) << c.name;
-        EXPECT_EQ(widget->geometry(), c.place) << c.name;
+        EXPECT_EQ(widget->pos(), c.place.topLeft()) << c.name;
+        EXPECT_EQ(widget->height(), c.place.height()) << c.name;
+        // A caption that does not fit its place in the font in use widens its control.
+        const bool captioned = qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                               qobject_cast<QRadioButton*>(widget);
+        EXPECT_EQ(widget->width(), captioned ? std::max(c.place.width(), widget->sizeHint().width())
+                                             : c.place.width())
+            << c.name;
         const QVariant caption = widget->property("title").isValid() ? widget->property("title")
                                                                      : widget->property("text");
         EXPECT_EQ(caption.toString(), QString::fromUtf8(c.caption)) << c.name;
@@ -321,6 +329,17 @@ TEST_F(FmtFechTest, EachWayOfClosingGivesItsResultAndTheMaskIsRebuilt) {
     }
 }
 
+TEST_F(FmtFechTest, CaptionsAreWholeClearOfTheGroupFramesAndSpokenWithTheirFields) {
+    TFrmFmtFecha form;
+    form.show();
+    expectCaptionsWhole(&form);
+    expectGroupCaptionsClear(&form);
+    EXPECT_EQ(spokenName(form.EdtEjemplo), QStringLiteral("Ejemplo"));
+    EXPECT_EQ(spokenName(form.MskEdtOtro), QStringLiteral("Otro"));
+    EXPECT_EQ(spokenName(form.RadGrpOrden), QStringLiteral("Orden"));
+    form.close();
+}
+
 TEST_F(FmtFechTest, CentredAtFirstShowingThenKeepsItsPlace) {
     TFrmFmtFecha form;
     form.show();
@@ -331,19 +350,5 @@ TEST_F(FmtFechTest, CentredAtFirstShowingThenKeepsItsPlace) {
     form.close();
     form.show();
     EXPECT_EQ(form.pos(), QPoint(12, 34));
-    form.close();
-}
-
-TEST_F(FmtFechTest, Snapshots) {
-    QDir().mkpath(QStringLiteral("snapshots"));
-    TFrmFmtFecha form;
-    form.show();
-    EXPECT_TRUE(form.grab().save(QStringLiteral("snapshots/FrmFmtFecha.png")));
-    click(form.ChkBoxSeparador);
-    click(form.RadBtnOtro);
-    typeLetter(form.MskEdtOtro, 'x');
-    QTest::mouseClick(form.MskEdtOtro, Qt::LeftButton);
-    click(form.ChkBoxCeroMes);
-    EXPECT_TRUE(form.grab().save(QStringLiteral("snapshots/FrmFmtFecha-otro.png")));
     form.close();
 }

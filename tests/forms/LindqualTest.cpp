@@ -1,3 +1,4 @@
+#include "Vista.h"
 #include "app/Arranque.h"
 #include "catalogue/DtLindqual.h"
 #include "database/Engine.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -287,19 +287,6 @@ TEST_F(Programa, SalirAndTheTitleBarEndTheProgram) {
     EXPECT_EQ(DtmLindqual, nullptr);
 }
 
-TEST_F(Programa, RendersTheMainWindow) {
-    writeFile(m_dir / "emple.txt", "");
-    arrancar();
-    FrmLindqual->LblArchivoPlano->setCaption(QStringLiteral("/home/ana/cargas/emple.txt"));
-    FrmLindqual->LblArchivoDeControl->setCaption(QStringLiteral("/home/ana/cargas/EMPLEADOS.ctl"));
-    FrmLindqual->EdtUsuario->setText(QStringLiteral("SCOTT"));
-    FrmLindqual->EdtPassword->setText(QStringLiteral("tiger"));
-    // The test runs in a temporary directory; the picture goes where the build keeps the others.
-    const QString carpeta = QStringLiteral(QT_TESTCASE_BUILDDIR "/snapshots");
-    QDir().mkpath(carpeta);
-    EXPECT_TRUE(FrmLindqual->grab().save(carpeta + QStringLiteral("/FrmLindqual.png")));
-}
-
 TEST_F(Programa, TheWindowsControlsStandWhereTheyBelong) {
     arrancar();
     struct Control {
@@ -394,6 +381,24 @@ TEST_F(Programa, TheWindowsControlsStandWhereTheyBelong) {
                 << i << " " << QApplication::focusWidget()->objectName().toStdString();
         }
     }
+}
+
+TEST_F(Programa, CaptionsAreWholeClearOfTheGroupFramesAndSpokenWithTheirFields) {
+    arrancar();
+    expectCaptionsWhole(FrmLindqual);
+    expectGroupCaptionsClear(FrmLindqual);
+    const std::pair<QWidget*, const char*> campos[] = {
+        {FrmLindqual->CmbBoxAlias, "Alias de Oracle"},
+        {FrmLindqual->EdtFormatoFecha, "Formato de Fecha"},
+        {FrmLindqual->RadGrpTerminador, "Terminador de Campos"},
+        {FrmLindqual->CmbBoxEjecutable, "Ejecutable"},
+        {FrmLindqual->EdtServidor, "Servidor"},
+        {FrmLindqual->EdtUsuario, "Usuario"},
+        {FrmLindqual->EdtPassword, "Password"},
+    };
+    for (const auto& [campo, nombre] : campos)
+        EXPECT_EQ(spokenName(campo), QString::fromUtf8(nombre))
+            << campo->objectName().toStdString();
 }
 
 TEST_F(Programa, AFailureAtShowIsShownAndTheWindowStillOpens) {

@@ -2,6 +2,7 @@
 #include "ui/ClassicStyle.h"
 
 #include <QApplication>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,8 +19,18 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv) {
     standardHandler = qInstallMessageHandler(quietHandler);
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // Offscreen, the windows stand on one screen of 1024 x 768, the smallest that holds the main
+    // window at its place; the platform's own screen is narrower than that.
+    QTemporaryFile screens;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        if (!screens.open() ||
+            screens.write(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": 1024,)"
+                          R"( "height": 768}]})") < 0 ||
+            !screens.flush())
+            return 2;
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     ui::Application::setTitle(QStringLiteral("Lindqual"));
     ui::ClassicStyle::install(); // as the program does at start-up

@@ -1,7 +1,5 @@
 #include "ui/BitButton.h"
-#include "ui/Form.h"
 
-#include <QDir>
 #include <QIcon>
 #include <gtest/gtest.h>
 
@@ -59,20 +57,4 @@ TEST(BitButton, PictureThatDoesNotDivideIntoCellsIsRefused) {
     ui::BitButton button(Kind::Custom);
     EXPECT_THROW(button.setGlyph(QImage(33, 16, QImage::Format_RGB32), 2), std::invalid_argument);
     EXPECT_THROW(button.setGlyph(QImage(), 1), std::invalid_argument);
-}
-
-TEST(BitButton, SnapshotOfTheStandardKinds) {
-    ui::Form form(QSize(268, 104));
-    const Kind kinds[] = {Kind::Ok, Kind::Cancel, Kind::Close};
-    for (int i = 0; i < 3; ++i) {
-        auto* enabled = new ui::BitButton(kinds[i], &form);
-        enabled->setGeometry(10 + 85 * i, 8, 75, 25);
-        auto* disabled = new ui::BitButton(kinds[i], &form);
-        disabled->setGeometry(10 + 85 * i, 40, 75, 25);
-        disabled->setEnabled(false);
-    }
-    form.show();
-    QDir().mkpath(QStringLiteral("snapshots"));
-    EXPECT_TRUE(form.grab().save(QStringLiteral("snapshots/BitButtons.png")));
-    form.close();
 }

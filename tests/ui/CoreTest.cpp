@@ -1,12 +1,15 @@
+#include "runtime/ListError.h"
 #include "support/Modal.h"
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
 #include "ui/Guard.h"
 #include "ui/ListBox.h"
-#include "ui/ListError.h"
 #include "ui/MessageBox.h"
+#include "ui/OpenDialog.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +19,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -92,6 +96,53 @@ TEST(MessageBox, NoIconOneOkButtonPressedByEnterAndEscCentred) {
     }
 }
 
+TEST(MessageBox, TheSuccessAndTheErrorBoxHaveTheSameOkButtonAndRoomForTheirTitle) {
+    struct Look {
+        QString caption;
+        bool picture = true;
+        QSize button;
+        int width = 0;
+    };
+    const auto lookAt = [](const std::function<void()>& show) {
+        Look look;
+        whenModal([&look](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->buttons().size(), 1);
+            QAbstractButton* ok = box->buttons().constFirst();
+            look = {ok->text(), !ok->icon().isNull(), ok->size(), box->width()};
+            ok->click();
+        });
+        show();
+        return look;
+    };
+    ui::Application::setTitle(QStringLiteral("Lindqual"));
+    const Look success = lookAt([] { ui::showMessage(QStringLiteral("Archivos generados")); });
+    const Look failure = lookAt([] { ui::guard([] { throw std::runtime_error("Falla"); }); });
+    for (const Look& look : {success, failure}) {
+        EXPECT_EQ(look.caption, "OK"); // the program's own, also with Qt's Spanish texts loaded
+        EXPECT_FALSE(look.picture);
+        EXPECT_EQ(look.button, success.button);
+        // The title in a bold title-bar font, with a window icon and three buttons beside it.
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        EXPECT_GE(look.width, QFontMetrics(titleFont).horizontalAdvance("Lindqual") + 4 * 24);
+    }
+}
+
+TEST(Application, QtsOwnDialogsSpeakSpanish) {
+    QString title, lookIn;
+    whenModal([&](QWidget* widget) {
+        title = widget->windowTitle();
+        if (auto* label = widget->findChild<QLabel*>(QStringLiteral("lookInLabel")))
+            lookIn = label->text();
+        qobject_cast<QDialog*>(widget)->reject();
+    });
+    ui::OpenDialog(QStringLiteral("Todos los archivos|*.*")).execute();
+    EXPECT_EQ(title, "Abrir");
+    EXPECT_EQ(lookIn, "Ver en:");
+}
+
 TEST(ComboBox, ChangesArePicksAndEditsNotCodeSelections) {
     ui::ComboBox box(true);
     box.addItems({QStringLiteral("PRODUCCION"), QStringLiteral("PRUEBAS")});
@@ -117,6 +168,16 @@ TEST(ComboBox, ChangesArePicksAndEditsNotCodeSelections) {
     changes.clear();
     emit box.activated(1);
     EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(ComboBox, TheSelectedTextIsTheSelectedItemsNeverTheTypedText) {
+    ui::ComboBox box(true);
+    box.addItems({QStringLiteral("PRODUCCION"), QStringLiteral("PRUEBAS")});
+    box.setItemIndex(1);
+    box.setEditText(QStringLiteral("tecleado"));
+    EXPECT_EQ(box.selectedText(), "PRUEBAS");
+    box.setItemIndex(-1);
+    EXPECT_EQ(box.selectedText(), "");
 }
 
 TEST(ListBox, SortedAsAReaderExpectsAndBoundsChecked) {
@@ -145,12 +206,14 @@ TEST(ListBox, SortedAsAReaderExpectsAndBoundsChecked) {
     EXPECT_EQ(list.itemIndex(), -1);
     list.setItemIndex(0);
     EXPECT_EQ(list.itemText(list.itemIndex()), "Alfa");
+    EXPECT_EQ(list.selectedText(), "Alfa");
     list.setItemIndex(99);
     EXPECT_EQ(list.itemIndex(), -1);
+    EXPECT_EQ(list.selectedText(), "");
     try {
         list.itemText(-1);
         FAIL() << "no error";
-    } catch (const ui::ListError& e) {
+    } catch (const runtime::ListError& e) {
         EXPECT_STREQ(e.what(), "List index out of bounds");
     }
 

@@ -1,10 +1,14 @@
 #include "ui/DirectoryList.h"
 #include "ui/Font.h"
+#include "ui/NarrowText.h"
 
 #include "runtime/Directories.h"
 #include "support/Modal.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -15,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 QString q(const std::string& text) {
-    return QString::fromLocal8Bit(text);
+    return ui::widen(text);
 }
 
 QStringList linesOf(const ui::DirectoryList& list) {
@@ -159,6 +163,20 @@ TEST(DirectoryList, TheLabelShowsTheDirectoryShortenedButTheListKeepsItWhole) {
     EXPECT_EQ(label.size(), label.sizeHint());
     list.setDirectory(QStringLiteral("/"));
     EXPECT_EQ(label.text(), QStringLiteral("/"));
+}
+
+TEST(DirectoryList, ANameCutAtTheListsEdgeIsShownWholeAsItsTooltip) {
+    Tree tree;
+    const QString name = QStringLiteral("informes_de_las_cargas_mensuales_del_ejercicio_2024");
+    fs::create_directories(tree.base + "/" + ui::narrow(name));
+    ShownList shown;
+    auto& list = shown.list;
+    const QRect line = list.visualRect(list.model()->index(rowOf(list, name), 0));
+    ASSERT_GT(list.fontMetrics().horizontalAdvance(name), list.viewport()->width() - line.left());
+    QHelpEvent help(QEvent::ToolTip, line.center(), list.viewport()->mapToGlobal(line.center()));
+    QApplication::sendEvent(list.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), name);
+    QToolTip::hideText();
 }
 
 TEST(DirectoryList, ATrailingSeparatorIsDropped) {

@@ -1,13 +1,13 @@
 #include "ui/DriveComboBox.h"
 #include "ui/DirectoryList.h"
 #include "ui/Font.h"
+#include "ui/NarrowText.h"
 
 #include "runtime/Directories.h"
 #include "support/Modal.h"
 #include "support/TempDir.h"
 
 #include <QAbstractItemView>
-#include <QDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using runtime::Volume;
 namespace {
 
 QString q(const std::string& text) {
-    return QString::fromLocal8Bit(text);
+    return ui::widen(text);
 }
 
 // Two volumes of our own under a temporary directory, besides the host's root.
@@ -126,17 +126,4 @@ TEST(DriveComboBox, AVolumeThatCannotBeReadFailsWhileTheBoxShowsIt) {
     EXPECT_EQ(boxes.drives->currentIndex(), 3);
     EXPECT_EQ(boxes.list->directory(), q(v.base));
     EXPECT_EQ(runtime::workingDirectory(), v.base);
-}
-
-TEST(DriveComboBox, Snapshot) {
-    const QString snapshots = QDir::current().absoluteFilePath(QStringLiteral("snapshots"));
-    Volumes v;
-    LinkedBoxes boxes(v.volumes);
-    boxes.drives->setUpperCase(true);
-    boxes.drives->showPopup();
-    QWidget* popup = boxes.drives->view()->window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
-    QDir().mkpath(snapshots);
-    EXPECT_TRUE(popup->grab().save(snapshots + QStringLiteral("/DriveComboBoxDropped.png")));
-    boxes.drives->hidePopup();
 }

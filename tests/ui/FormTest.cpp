@@ -5,6 +5,7 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -132,6 +133,37 @@ TEST(Form, PlacedFormStandsAtItsScreenPosition) {
     EXPECT_EQ(form.pos(), QPoint(200, 108));
     EXPECT_EQ(form.size(), QSize(220, 254));
     form.close();
+}
+
+TEST(Form, APlaceOffTheAvailableScreenIsMovedInsideItAtTheFirstShowing) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize outer(300, 200);
+    const QPoint farCorner =
+        screen.bottomRight() - QPoint(outer.width(), outer.height()) + QPoint(1, 1);
+    struct Case {
+        QPoint place;
+        QSize outer;
+        QPoint shown;
+    };
+    const Case cases[] = {
+        {screen.topLeft() + QPoint(10, 20), outer, screen.topLeft() + QPoint(10, 20)},
+        {screen.bottomRight() - QPoint(100, 50), outer, farCorner},
+        {screen.topLeft() - QPoint(40, 30), outer, screen.topLeft()},
+        {QPoint(screen.left() + 10, screen.bottom()), outer,
+         QPoint(screen.left() + 10, farCorner.y())},
+        // Larger than the screen: its top-left corner, so that the title bar stays reachable.
+        {screen.topLeft() + QPoint(50, 50), screen.size() + QSize(100, 100), screen.topLeft()},
+    };
+    for (const Case& c : cases) {
+        ui::Form form(c.outer, c.place);
+        form.show();
+        EXPECT_EQ(form.pos(), c.shown) << c.place.x() << "," << c.place.y();
+        form.move(screen.bottomRight());
+        form.close();
+        form.show();
+        EXPECT_EQ(form.pos(), screen.bottomRight()); // later showings keep the place it was given
+        form.close();
+    }
 }
 
 TEST(Form, MainWindowOkButtonOnlyRunsItsHandlerAndCloseButtonClosesIt) {

@@ -4,7 +4,6 @@
 #include "support/Modal.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -60,9 +59,6 @@ TEST(LoginDialog, ShowsTheAliasAndTheUserAndMasksThePassword) {
         QRect outer(dialog->pos(), dialog->size() + QSize(8, 27));
         const QPoint offCentre = outer.center() - dialog->screen()->availableGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2);
-
-        QDir().mkpath(QStringLiteral("snapshots"));
-        EXPECT_TRUE(dialog->grab().save(QStringLiteral("snapshots/LoginDialog.png")));
         QTest::keyClick(password, Qt::Key_Return);
     });
     EXPECT_TRUE(accepted);

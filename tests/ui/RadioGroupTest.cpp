@@ -1,11 +1,11 @@
 #include "ui/RadioGroup.h"
 
+#include "runtime/ListError.h"
+
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -57,10 +57,10 @@ TEST(RadioGroup, ChangeHandlerRunsOnEveryRealChangeAfterTheIndexIsRecorded) {
 
 TEST(RadioGroup, IndexOutsideTheItemsIsRefused) {
     ui::RadioGroup group(QString(), orden, 3);
-    EXPECT_THROW(group.setItemIndex(6), std::out_of_range);
-    EXPECT_THROW(group.setItemIndex(-2), std::out_of_range);
-    EXPECT_THROW(group.itemText(-1), std::out_of_range);
-    EXPECT_THROW(group.itemText(6), std::out_of_range);
+    EXPECT_THROW(group.setItemIndex(6), runtime::ListError);
+    EXPECT_THROW(group.setItemIndex(-2), runtime::ListError);
+    EXPECT_THROW(group.itemText(-1), runtime::ListError);
+    EXPECT_THROW(group.itemText(6), runtime::ListError);
     EXPECT_EQ(group.itemText(5), QStringLiteral("ADM"));
     EXPECT_EQ(group.itemIndex(), -1);
 }

@@ -1,4 +1,4 @@
-#include "ui/ScreenCursor.h"
+#include "ui/HourglassCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-namespace ui {
+namespace runtime {
 
-// Reading a list at an index it does not have.
+// Reading a list (items, buttons, fields) at an index it does not have.
 class ListError : public std::out_of_range {
 public:
     ListError() : std::out_of_range("List index out of bounds") {}
 };
 
-} // namespace ui
+} // namespace runtime
