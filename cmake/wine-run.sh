@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# wine-run.sh PREFIX PROGRAM [ARGS...]
+# Runs a Windows program under wine64 in the wine prefix PREFIX, made on first use without any
+# window or download prompt, and exits with the program's status. Wine's own chatter is off;
+# the program's output is untouched.
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+    echo "usage: $0 PREFIX PROGRAM [ARGS...]" >&2
+    exit 2
+fi
+export WINEPREFIX=$1
+shift
+export WINEDEBUG=-all
+# No Mono or Gecko installer, no menu entries or file associations for the host.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEARCH=win64
+unset DISPLAY WAYLAND_DISPLAY
+
+find_tool() {
+    command -v "$1" 2>/dev/null || { [ -x "/usr/lib/wine/$2" ] && echo "/usr/lib/wine/$2"; } || {
+        echo "$0: $1 not found (install wine64)" >&2
+        exit 127
+    }
+}
+wine=$(find_tool wine64 wine64)
+wineserver=$(find_tool wineserver wineserver64)
+
+# Tests run in parallel may all find the prefix missing; one of them makes it.
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
+if [ ! -f "$WINEPREFIX/.initialised" ]; then
+    rm -rf "$WINEPREFIX"
+    "$wine" wineboot -i </dev/null >/dev/null 2>&1
+    "$wineserver" -w
+    touch "$WINEPREFIX/.initialised"
+fi
+# A server that outlives each program by a while spares the next one wine's start-up of its
+# services (seconds each time); it fails harmlessly when one is already running.
+"$wineserver" -p30 </dev/null >/dev/null 2>&1 || true
+flock -u 9
+exec 9>&-
+
+exec "$wine" "$@"
