@@ -9,7 +9,7 @@ if [ $# -lt 2 ]; then
     echo "usage: $0 PREFIX PROGRAM [ARGS...]" >&2
     exit 2
 fi
-export WINEPREFIX=$1
+export WINEPREFIX=$(realpath -m "$1")
 shift
 export WINEDEBUG=-all
 # No Mono or Gecko installer, no menu entries or file associations for the host.
@@ -36,9 +36,13 @@ if [ ! -f "$WINEPREFIX/.initialised" ]; then
     "$wineserver" -w
     touch "$WINEPREFIX/.initialised"
 fi
-# A server that outlives each program by a while spares the next one wine's start-up of its
-# services (seconds each time); it fails harmlessly when one is already running.
-"$wineserver" -p30 </dev/null >/dev/null 2>&1 || true
+# One server and one set of wine's own services for a run of programs: started afresh for each
+# program they cost seconds. They are started here, away from the program's output, because
+# whatever holds that output open (a service inherits it) keeps CTest waiting for the test.
+# The server stays 30 s after the last program; starting it fails when one is already running.
+if "$wineserver" -p30 </dev/null >/dev/null 2>&1; then
+    "$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1
+fi
 flock -u 9
 exec 9>&-
 

@@ -5,7 +5,7 @@
 #   - SQLite from Debian's source package of sqlite3 (the version installed on the machine),
 #     fetched with a scratch apt configuration of its own, and its amalgamation compiled.
 # Installs the Debian packages it needs when they are missing. A library is rebuilt only when its
-# Debian version, the cross compiler or the toolchain file changes.
+# Debian version, the cross compiler, the toolchain file or this script changes.
 #
 #   tools/windows-deps.sh [DIR]      DIR defaults to build/windows-deps
 #
@@ -13,7 +13,8 @@
 # timings go to stderr.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+self=$(realpath "$0")
+root=$(dirname "$(dirname "$self")")
 out=$(realpath -m "${1:-$root/build/windows-deps}")
 prefix=$out/prefix
 work=$out/work
@@ -21,6 +22,16 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 jobs=$(nproc)
 
 log() { echo "windows-deps: $*" >&2; }
+# run NAME COMMAND...: the command's output goes to work/NAME.log, shown when it fails.
+run() {
+    local name=$1
+    shift
+    if ! "$@" >"$work/$name.log" 2>&1; then
+        log "failed: $* (log: $work/$name.log)"
+        tail -n 40 "$work/$name.log" >&2
+        exit 1
+    fi
+}
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 installed_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || true; }
 
@@ -54,14 +65,20 @@ install_missing() {
 # The key a library's build is valid for; it is stored beside the installed files.
 key_of() {
     printf '%s\n' "$@" "mingw $(installed_version g++-mingw-w64-x86-64-posix)" \
-        "toolchain $(sha256sum <"$toolchain" | cut -d' ' -f1)"
+        "recipe $(cat "$toolchain" "$self" | sha256sum | cut -d' ' -f1)"
 }
 is_current() { [ -f "$prefix/.$1.key" ] && [ "$(cat "$prefix/.$1.key")" = "$2" ]; }
 mark_current() { printf '%s\n' "$2" >"$prefix/.$1.key.tmp" && mv "$prefix/.$1.key.tmp" "$prefix/.$1.key"; }
 
-cross_cmake() {
-    cmake -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DLINDQUAL_WINDOWS_PREFIX="$prefix" "$@" >/dev/null
+# cross_build NAME SOURCE [CMAKE OPTIONS...]: configures, builds and installs into the prefix.
+cross_build() {
+    local name=$1 source=$2 dir=$work/$1-build
+    shift 2
+    rm -rf "$dir"
+    run "$name-configure" cmake -S "$source" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DLINDQUAL_WINDOWS_PREFIX="$prefix" "$@"
+    run "$name-build" cmake --build "$dir" -j "$jobs"
+    run "$name-install" cmake --install "$dir"
 }
 
 build_googletest() {
@@ -71,11 +88,8 @@ build_googletest() {
         log "googletest up to date"
         return
     fi
-    local start=$SECONDS dir=$work/googletest
-    rm -rf "$dir"
-    cross_cmake -S /usr/src/googletest -B "$dir" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
-    cmake --build "$dir" -j "$jobs" >/dev/null
-    cmake --install "$dir" >/dev/null
+    local start=$SECONDS
+    cross_build googletest /usr/src/googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
     mark_current googletest "$key"
     log "googletest built in $((SECONDS - start)) s"
 }
@@ -108,7 +122,7 @@ debian_source_lines() {
             [ -f "$f" ] || continue
             awk '
                 function flush(  n, m, i, j, U, S) {
-                    if (types ~ /(^|[ \t])deb([ \t]|$)/ && tolower(enabled) != "no") {
+                    if (types ~ /(^|[ \t])deb(-src)?([ \t]|$)/ && tolower(enabled) != "no") {
                         n = split(uris, U, " "); m = split(suites, S, " ")
                         for (i = 1; i <= n; i++) for (j = 1; j <= m; j++)
                             print U[i] "\t" S[j] "\t" comps "\t" (signed ~ /^\// ? signed : "")
@@ -137,6 +151,41 @@ debian_source_lines() {
         done
 }
 
+# Downloads Debian's source package of sqlite3 (version $1, or the newest when empty) into $2
+# with a scratch apt configuration under the build tree; the system's own is left as it is. A
+# download already there is reused. Prints the .dsc file.
+fetch_sqlite_source() {
+    local version=$1 dl=$2 apt=$work/apt
+    if [ -n "$version" ] && [ -f "$dl/sqlite3_${version#*:}.dsc" ]; then
+        echo "$dl/sqlite3_${version#*:}.dsc"
+        return
+    fi
+    rm -rf "$dl" "$dl.partial" "$apt/sources.list.d"
+    mkdir -p "$dl.partial" "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+    debian_source_lines >"$apt/sources.list"
+    if [ ! -s "$apt/sources.list" ]; then
+        log "no Debian suite found in the apt sources of this machine"
+        exit 1
+    fi
+    local scratch=(
+        -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
+        -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o Acquire::Languages=none
+    )
+    # As root, apt hands downloads to its _apt user, who cannot write under the build tree.
+    [ "$(id -u)" -eq 0 ] && scratch+=(-o APT::Sandbox::User=root)
+    run apt-update apt-get "${scratch[@]}" update
+    (
+        cd "$dl.partial"
+        if [ -z "$version" ] || ! apt-get "${scratch[@]}" source --download-only --only-source \
+            "sqlite3=$version" >"$work/apt-source.log" 2>&1; then
+            [ -n "$version" ] && log "sqlite3 $version is no longer on the mirror; taking the newest"
+            run apt-source apt-get "${scratch[@]}" source --download-only --only-source sqlite3
+        fi
+    )
+    mv "$dl.partial" "$dl"
+    echo "$dl"/sqlite3_*.dsc
+}
+
 build_sqlite() {
     # The Linux build links the installed libsqlite3; Windows gets the same Debian version.
     local version key
@@ -146,50 +195,53 @@ build_sqlite() {
         log "sqlite3 $version up to date"
         return
     fi
-    local start=$SECONDS dir=$work/sqlite3 apt=$work/apt
-    rm -rf "$dir" "$apt/sources.list.d"
-    mkdir -p "$dir" "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
-    debian_source_lines >"$apt/sources.list"
-    if [ ! -s "$apt/sources.list" ]; then
-        log "no Debian suite found in the apt sources of this machine"
+    local start=$SECONDS dsc dir=$work/sqlite3
+    dsc=$(fetch_sqlite_source "$version" "$work/sqlite3-source")
+    version=$(sed -n 's/^Version: //p' "$dsc")
+    key=$(key_of "sqlite3 $version")
+    log "sqlite3 $version fetched in $((SECONDS - start)) s"
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    run sqlite3-unpack dpkg-source -x "$dsc" "$dir/src"
+    local src=$dir/src
+
+    # The compile-time options Debian builds its libsqlite3 with, so that both hosts behave alike.
+    local options
+    options=$({
+        sed -n '/^export CFLAGS *+=/,/[^\\]$/p' "$src/debian/rules" |
+            grep -o -- '-DSQLITE_[A-Za-z0-9_]*\(=[^ \\]*\)\?' | sed 's/^-D//'
+        grep -o -- '--enable-fts[0-9]' "$src/debian/rules" | sed 's/^--enable-fts/SQLITE_ENABLE_FTS/'
+    } | sort -u | paste -sd';')
+    if [ -z "$options" ]; then
+        log "no SQLITE_ options found in $src/debian/rules"
         exit 1
     fi
-    local scratch=(
-        -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
-        -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache"
-        -o Acquire::Languages=none -qq
-    )
-    # As root, apt hands downloads to its _apt user, who cannot write under the build tree.
-    [ "$(id -u)" -eq 0 ] && scratch+=(-o APT::Sandbox::User=root)
-    apt-get "${scratch[@]}" update
+    local defines
+    defines=$(echo "$options" | tr ';' '\n' | sed 's/^/-D/' | paste -sd' ')
+
+    # The amalgamation is generated by the tree's own tools, built for the host, with the same
+    # options (the parser and the keyword table depend on some); the plain makefile does it
+    # without the autoconf run, which takes several times as long.
+    mkdir -p "$dir/amalgamation"
     (
-        cd "$dir"
-        if [ -z "$version" ] || ! apt-get "${scratch[@]}" source --only-source "sqlite3=$version" >/dev/null; then
-            [ -n "$version" ] && log "sqlite3 $version is no longer on the mirror; taking the newest"
-            apt-get "${scratch[@]}" source --only-source sqlite3 >/dev/null
+        cd "$dir/amalgamation"
+        if [ -f "$src/Makefile.linux-gcc" ]; then
+            run sqlite3-amalgamation make -f "$src/Makefile.linux-gcc" TOP="$src" OPTS="$defines" -j "$jobs" sqlite3.c
+        else
+            run sqlite3-configure "$src/configure" --disable-tcl
+            run sqlite3-amalgamation make OPTS="$defines" -j "$jobs" sqlite3.c
         fi
     )
-    local src
-    src=$(find "$dir" -mindepth 1 -maxdepth 1 -type d -name 'sqlite3-*')
-    [ -z "$version" ] && version=$(cd "$src" && dpkg-parsechangelog -S Version) && key=$(key_of "sqlite3 $version")
-    log "sqlite3 $version fetched in $((SECONDS - start)) s"
-
-    # The amalgamation is generated by the tree's own tools, built for the host.
-    mkdir -p "$dir/amalgamation"
-    (cd "$dir/amalgamation" && "$src/configure" --disable-tcl >/dev/null && make -j "$jobs" sqlite3.c >/dev/null)
-
     cat >"$dir/amalgamation/CMakeLists.txt" <<'EOF'
 cmake_minimum_required(VERSION 3.16)
 project(sqlite3 C)
 add_library(sqlite3 STATIC sqlite3.c)
-# The column metadata API, as Debian builds it.
-target_compile_definitions(sqlite3 PRIVATE SQLITE_ENABLE_COLUMN_METADATA)
+target_compile_definitions(sqlite3 PRIVATE ${SQLITE_OPTIONS})
 install(TARGETS sqlite3 ARCHIVE DESTINATION lib)
 install(FILES sqlite3.h sqlite3ext.h DESTINATION include)
 EOF
-    cross_cmake -S "$dir/amalgamation" -B "$dir/build"
-    cmake --build "$dir/build" -j "$jobs" >/dev/null
-    cmake --install "$dir/build" >/dev/null
+    # -O1 compiles in half the time of -O2; no test measures SQLite's speed.
+    cross_build sqlite3 "$dir/amalgamation" -DSQLITE_OPTIONS="$options" -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG"
     mark_current sqlite3 "$key"
     log "sqlite3 $version built in $((SECONDS - start)) s"
 }
