@@ -9,7 +9,8 @@ if [ $# -lt 2 ]; then
     echo "usage: $0 PREFIX PROGRAM [ARGS...]" >&2
     exit 2
 fi
-export WINEPREFIX=$(realpath -m "$1")
+WINEPREFIX=$(realpath -m "$1")
+export WINEPREFIX
 shift
 export WINEDEBUG=-all
 # No Mono or Gecko installer, no menu entries or file associations for the host.
@@ -32,7 +33,10 @@ exec 9>"$WINEPREFIX.lock"
 flock 9
 if [ ! -f "$WINEPREFIX/.initialised" ]; then
     rm -rf "$WINEPREFIX"
-    "$wine" wineboot -i </dev/null >/dev/null 2>&1
+    if ! "$wine" wineboot -i </dev/null >"$WINEPREFIX.log" 2>&1; then
+        echo "$0: could not make the wine prefix $WINEPREFIX (see $WINEPREFIX.log)" >&2
+        exit 1
+    fi
     "$wineserver" -w
     touch "$WINEPREFIX/.initialised"
 fi

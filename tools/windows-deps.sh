@@ -51,10 +51,11 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return
     log "installing ${missing[*]}"
-    local try
-    for try in 1 2 3 4 5; do
-        as_root apt-get "${apt_wait[@]}" update -qq && break
-        log "apt-get update failed (another apt run?), retrying"
+    local tries=1
+    until as_root apt-get "${apt_wait[@]}" update -qq; do
+        [ "$tries" -lt 5 ] || exit 1
+        tries=$((tries + 1))
+        log "apt-get update failed (another apt run holding its lock?), retrying in 20 s"
         sleep 20
     done
     # Recommends left out: wine's would bring 32-bit wine, fonts and desktop integration.
@@ -98,6 +99,7 @@ build_googletest() {
 # from the system's apt sources, one-line and deb822 files alike; other repositories are left out.
 debian_source_lines() {
     local codename
+    # shellcheck source=/dev/null
     codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?no VERSION_CODENAME in /etc/os-release}")
     {
         local f
