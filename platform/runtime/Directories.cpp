@@ -1,5 +1,6 @@
 #include "runtime/Directories.h"
 
+#include "runtime/DirectoryPath.h"
 #include "runtime/HostDirectories.h"
 
 #include <algorithm>
@@ -24,6 +25,14 @@ std::string workingDirectory() {
     if (directory.empty())
         throw HostProfile::native().ioError(error);
     return directory;
+}
+
+std::string absolutePath(const std::string& path, const HostProfile& profile) {
+    const bool fromRoot = profile.driveRoots ? (path.size() >= 3 && path[1] == ':' &&
+                                                profile.isDirectoryEnd(path[2])) ||
+                                                   path.rfind("\\\\", 0) == 0
+                                             : !path.empty() && path[0] == profile.separator;
+    return fromRoot ? path : childDirectory(workingDirectory(), path, profile);
 }
 
 void changeDirectory(const std::string& directory) {

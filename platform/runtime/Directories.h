@@ -13,6 +13,11 @@ std::vector<std::string> subdirectories(const std::string& directory);
 
 std::string workingDirectory();
 
+// `path` made absolute against the working directory, in the host's narrow encoding (which
+// std::filesystem does not keep everywhere).
+std::string absolutePath(const std::string& path,
+                         const HostProfile& profile = HostProfile::native());
+
 // Makes `directory` the process's working directory; raises IoError when it cannot be entered.
 void changeDirectory(const std::string& directory);
 

@@ -59,9 +59,23 @@ void forceDirectoryOf(const std::string& filePath, const HostProfile& profile) {
         makeDirectory(dir);
 }
 
-bool isDirectory(const std::string& path) {
+namespace {
+
+// The narrow C functions, unlike std::filesystem on every host, take the name in the host's
+// narrow encoding.
+bool hasType(const std::string& path, unsigned type) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFDIR;
+    return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == type;
+}
+
+} // namespace
+
+bool isDirectory(const std::string& path) {
+    return hasType(path, S_IFDIR);
+}
+
+bool isRegularFile(const std::string& path) {
+    return hasType(path, S_IFREG);
 }
 
 } // namespace runtime

@@ -26,5 +26,6 @@ void forceDirectoryOf(const std::string& filePath,
                       const HostProfile& profile = HostProfile::native());
 
 bool isDirectory(const std::string& path);
+bool isRegularFile(const std::string& path); // a link to one counts
 
 } // namespace runtime

@@ -1,5 +1,6 @@
 #include "database/Engine.h"
 #include "fakeoci/OracleFixture.h"
+#include "support/Environment.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -10,21 +11,6 @@ namespace {
 using OracleClient = OracleFixture;
 
 const std::string bits = std::to_string(sizeof(void*) * 8);
-
-// Sets an environment variable for the test's duration.
-class Environment {
-public:
-    Environment(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~Environment() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 TEST_F(OracleClient, AMissingClientFailsOracleOnlyWithWhatWasTried) {
     const std::string missing = m_dir / "instantclient/libclntsh.so";

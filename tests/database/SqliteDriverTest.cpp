@@ -82,10 +82,16 @@ TEST_F(StandardDriver, OneConnectionPerAliasKeptUntilShutdown) {
     database::Connection& first = Engine::instance().connection("");
     EXPECT_EQ(&Engine::instance().connection(""), &first);
     EXPECT_EQ(tables("PRUEBAS"), std::vector<std::string>{"PRUEBA"});
+#ifndef _WIN32
     // The held connection still serves the alias after its file is gone; a new one cannot.
+    // (Windows does not remove a file that is open.)
     std::filesystem::remove(m_dir / "pruebas.sqlite");
     EXPECT_EQ(tables("PRUEBAS"), std::vector<std::string>{"PRUEBA"});
     Engine::instance().shutdown();
+#else
+    Engine::instance().shutdown();
+    std::filesystem::remove(m_dir / "pruebas.sqlite");
+#endif
     EXPECT_NE(errorOf([&] { tables("PRUEBAS"); }), "no error");
 }
 

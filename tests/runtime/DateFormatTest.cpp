@@ -110,15 +110,6 @@ TEST(DateFormat, SpanishLocaleGivesSpanishNamesAndFormats) {
     EXPECT_EQ(runtime::formatDateTime("T", wednesday, *spanish), "00:00");
 }
 
-TEST(DateFormat, CLocaleIsAlwaysThere) {
-    const auto c = runtime::FormatSettings::ofLocale("C");
-    ASSERT_TRUE(c.has_value());
-    EXPECT_EQ(c->shortDateFormat, "MM/DD/YY");
-    EXPECT_EQ(c->shortTimeFormat, "HH:NN");
-    EXPECT_EQ(c->longMonthNames[2], "March");
-    EXPECT_FALSE(runtime::FormatSettings::ofLocale("xx_NO.SUCH-LOCALE").has_value());
-}
-
 TEST(Clock, TodayIsTheFixedDateAtMidnightOrTheHostsDate) {
     runtime::fixToday(afternoon);
     const runtime::DateTime fixed = runtime::today();

@@ -1,4 +1,5 @@
 #include "runtime/DirectoryPath.h"
+#include "runtime/Directories.h"
 
 #include <gtest/gtest.h>
 
@@ -40,4 +41,17 @@ TEST(DirectoryPath, AChildOfARootGetsNoDoubledSeparator) {
     EXPECT_EQ(runtime::childDirectory("C:\\", "DATOS", HostProfile::windows()), "C:\\DATOS");
     EXPECT_EQ(runtime::childDirectory("C:\\DATOS", "2024", HostProfile::windows()),
               "C:\\DATOS\\2024");
+}
+
+TEST(DirectoryPath, AbsolutePathsStayAndRelativeOnesJoinTheWorkingDirectory) {
+    using runtime::HostProfile;
+    EXPECT_EQ(runtime::absolutePath("/datos/local.sqlite", HostProfile::posix()),
+              "/datos/local.sqlite");
+    EXPECT_EQ(runtime::absolutePath("C:\\datos\\local.sqlite", HostProfile::windows()),
+              "C:\\datos\\local.sqlite");
+    EXPECT_EQ(runtime::absolutePath("\\\\servidor\\datos", HostProfile::windows()),
+              "\\\\servidor\\datos");
+    EXPECT_EQ(runtime::absolutePath("local.sqlite"),
+              runtime::childDirectory(runtime::workingDirectory(), "local.sqlite",
+                                      HostProfile::native()));
 }

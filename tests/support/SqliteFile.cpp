@@ -1,5 +1,7 @@
 #include "support/SqliteFile.h"
 
+#include "runtime/Utf8.h"
+
 #include "support/TempDir.h"
 
 #include <sqlite3.h>
@@ -8,7 +10,7 @@
 
 void createSqliteDatabase(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+    if (sqlite3_open(runtime::utf8FromNarrow(path).c_str(), &db) != SQLITE_OK)
         throw std::runtime_error("cannot create " + path);
     char* error = nullptr;
     const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);

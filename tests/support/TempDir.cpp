@@ -1,5 +1,6 @@
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,16 @@ TempDir::TempDir() {
     }
     if (m_path.empty())
         throw std::runtime_error("no temporary directory could be made");
+}
+
+std::string TempDir::operator/(const std::string& name) const {
+#ifdef _WIN32
+    std::string path = m_path + '\\' + name;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+#else
+    return m_path + '/' + name;
+#endif
 }
 
 TempDir::~TempDir() {

@@ -11,14 +11,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& path() const { return m_path; }
-    // `name` inside the directory, joined the host's way.
-    std::string operator/(const std::string& name) const {
-#ifdef _WIN32
-        return m_path + "\\" + name;
-#else
-        return m_path + "/" + name;
-#endif
-    }
+    // `name` (parts separated by "/") inside the directory, written the host's way.
+    std::string operator/(const std::string& name) const;
 
 private:
     std::string m_path;

@@ -2,13 +2,14 @@
 
 #include "database/DatabaseError.h"
 #include "database/oracle/OracleIdentifier.h"
+#include "runtime/Directories.h"
+#include "runtime/Paths.h"
 #include "runtime/Utf8.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <regex>
 
 namespace database {
@@ -96,7 +97,7 @@ public:
     std::unique_ptr<Connection> connect(const ConfigSection& alias, const Credentials&) override {
         if (alias.name.empty()) {
             // Lindqual never creates a database: a first start without one lists no tables.
-            if (m_localIsDefault && !std::filesystem::exists(m_localDatabase))
+            if (m_localIsDefault && !runtime::isRegularFile(m_localDatabase))
                 return open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
             return openFile(m_localDatabase);
         }
@@ -121,7 +122,7 @@ public:
 
 private:
     static std::unique_ptr<Connection> openFile(const std::string& path) {
-        if (!std::filesystem::is_regular_file(path))
+        if (!runtime::isRegularFile(path))
             throw DatabaseError("Database file not found: " + path);
         return open(path, SQLITE_OPEN_READONLY);
     }
@@ -181,7 +182,7 @@ std::unique_ptr<Driver> makeSqliteDriver(const Config& config) {
     std::string local = config.engineValue("LOCAL DATABASE");
     const bool isDefault = local.empty();
     // Resolved once, so that moving the working directory later does not move the database.
-    local = std::filesystem::absolute(isDefault ? defaultLocalDatabase : local).string();
+    local = runtime::absolutePath(isDefault ? defaultLocalDatabase : local);
     return std::make_unique<SqliteDriver>(local, isDefault);
 }
 

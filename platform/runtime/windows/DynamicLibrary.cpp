@@ -1,5 +1,6 @@
 #include "runtime/DynamicLibrary.h"
 
+#include <algorithm>
 #include <windows.h>
 
 namespace runtime {

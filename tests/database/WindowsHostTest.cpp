@@ -1,0 +1,74 @@
+#include "database/Config.h"
+#include "database/Engine.h"
+#include "fakeoci/OracleFixture.h"
+#include "support/Environment.h"
+#include "support/SqliteFile.h"
+
+#include <cstring>
+#include <filesystem>
+#include <windows.h>
+
+namespace {
+
+using OracleClient = OracleFixture;
+
+const std::string bits = std::to_string(sizeof(void*) * 8);
+
+// The system's own words for a module it cannot find, without their full stop.
+std::string moduleNotFound() {
+    char text[256] = {};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   ERROR_MOD_NOT_FOUND, 0, text, sizeof text, nullptr);
+    std::string message = text;
+    while (!message.empty() && std::strchr(". \r\n", message.back()))
+        message.pop_back();
+    return message;
+}
+
+} // namespace
+
+TEST(Config, TheUsersFileUnderAppDataElseTheMachinesUnderProgramData) {
+    TempDir dir;
+    Environment explicitPath("DBENGINE_CONFIG", nullptr);
+    Environment appData("APPDATA", (dir / "roaming").c_str());
+    Environment programData("ProgramData", (dir / "machine").c_str());
+    EXPECT_EQ(database::Config::locate(), dir / "machine/dbengine/dbengine.ini");
+    std::filesystem::create_directories(dir / "roaming/dbengine");
+    writeFile(dir / "roaming/dbengine/dbengine.ini", "");
+    EXPECT_EQ(database::Config::locate(), dir / "roaming/dbengine/dbengine.ini");
+}
+
+// SQLite takes UTF-8 names; the program's are in the ANSI code page (0xF1 is ñ).
+TEST_F(OracleClient, ALocalDatabaseUnderANonAsciiName) {
+    // std::filesystem takes narrow names as UTF-8 here; the program's are ANSI.
+    ASSERT_TRUE(CreateDirectoryA((m_dir / "A\xf1o").c_str(), nullptr));
+    createSqliteDatabase(m_dir / "A\xf1o/local.sqlite", "CREATE TABLE CUENTAS (ID INTEGER);");
+    database::Engine::instance().shutdown();
+    database::Engine::instance().setConfigPath(writeEngineConfig(
+        m_dir.path(), "[ENGINE]\nLOCAL DATABASE = " + m_dir / "A\xf1o/local.sqlite" + "\n"));
+    EXPECT_EQ(tables(""), std::vector<std::string>{"CUENTAS"});
+}
+
+TEST_F(OracleClient, WithoutConfigurationOciDllIsSearchedAndTheMessageSaysWhereToPutIt) {
+    useClient("");
+    EXPECT_EQ(errorOf([&] { tables("PRODUCCION"); }),
+              "Cannot load the " + bits +
+                  "-bit Oracle client library (tried oci.dll): " + moduleNotFound() +
+                  ". Give its path as ORACLE CLIENT in the [ENGINE] section of the "
+                  "database engine's configuration");
+}
+
+TEST_F(OracleClient, AClientMissingItsOwnLibrariesNamesThePath) {
+    useClient(FAKEOCI_NEEDY_LIBRARY);
+    const std::string message = errorOf([&] { tables("PRODUCCION"); });
+    EXPECT_EQ(message, "Cannot load the " + bits + "-bit Oracle client library (tried " +
+                           std::string(FAKEOCI_NEEDY_LIBRARY) + "): " + moduleNotFound() +
+                           ". The client's own "
+                           "libraries are found only when its directory is in PATH or the "
+                           "library is given by its full path");
+    const std::string missing = m_dir / "instantclient/oci.dll";
+    useClient(missing);
+    EXPECT_EQ(errorOf([&] { tables("PRODUCCION"); }), "Cannot load the " + bits +
+                                                          "-bit Oracle client library (tried " +
+                                                          missing + "): " + moduleNotFound());
+}
