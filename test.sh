@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Lindqual needs, builds it and runs every test: once as it ships, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, once cross-built for Windows under wine; then
+# builds the Debian package and checks it.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -14,4 +15,5 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLINDQUAL_SANITI
 cmake --build build/sanitize -j "$jobs"
 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/sanitize --output-on-failure
+tools/test-windows.sh
 tools/check-package.sh
