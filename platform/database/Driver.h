@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/Config.h"
-#include "database/Field.h"
+#include "database/Connection.h"
 #include "database/LoginPrompt.h"
 
 #include <memory>
@@ -12,17 +12,6 @@ namespace database {
 
 // What a name given to Driver::loaderName stands for.
 enum class NameKind { table, column };
-
-// An open connection to one alias's database.
-class Connection {
-public:
-    virtual ~Connection() = default;
-
-    virtual std::vector<std::string> tableNames(bool systemTables) = 0;
-
-    // The result columns of `sql`, a query of no rows, as the database has them now.
-    virtual std::vector<Field> describe(const std::string& sql) = 0;
-};
 
 class Driver {
 public:

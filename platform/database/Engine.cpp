@@ -6,6 +6,18 @@
 
 namespace database {
 
+namespace {
+
+using DriverFactory = std::unique_ptr<Driver> (*)(const Config&);
+
+// The drivers the engine knows, by the name an alias's TYPE gives them.
+const std::pair<const char*, DriverFactory> driverFactories[] = {
+    {Engine::standardDriver, &makeSqliteDriver},
+    {Engine::oracleDriver, &makeOracleDriver},
+};
+
+} // namespace
+
 Engine& Engine::instance() {
     static Engine engine;
     return engine;
@@ -28,8 +40,8 @@ void Engine::shutdown() {
 const Config& Engine::config() {
     if (!m_config) {
         Config loaded = Config::load(m_configPath ? *m_configPath : Config::locate());
-        m_drivers[standardDriver] = makeSqliteDriver(loaded);
-        m_drivers[oracleDriver] = makeOracleDriver(loaded);
+        for (const auto& [name, make] : driverFactories)
+            m_drivers[name] = make(loaded);
         m_config = std::move(loaded);
     }
     return *m_config;

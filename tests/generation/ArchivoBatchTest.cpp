@@ -15,10 +15,12 @@ TEST(ArchivoBatch, OneLineInBothProfiles) {
     TempDir dir;
     const std::string linea = "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl "
                               "log=EMPLEADOS.log";
-    EscribirArchivoBatch(datosCompletos(dir.path()), HostProfile::posix());
-    EXPECT_EQ(readFile(dir / "EMPLEADOS.sh"), linea + "\n");
-    EscribirArchivoBatch(datosCompletos(dir.path()), HostProfile::windows());
-    EXPECT_EQ(readFile(dir.path() + "\\EMPLEADOS.bat"), linea + "\r\n");
+    // Inside the temporary directory whatever the host makes of the other profile's separator.
+    WorkingDirectory dentro(dir.path());
+    EscribirArchivoBatch(datosCompletos("."), HostProfile::posix());
+    EXPECT_EQ(readFile("./EMPLEADOS.sh"), linea + "\n");
+    EscribirArchivoBatch(datosCompletos("."), HostProfile::windows());
+    EXPECT_EQ(readFile(".\\EMPLEADOS.bat"), linea + "\r\n");
 }
 
 TEST(ArchivoBatch, LinesForExecutablesNamesAndServers) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "database/Driver.h"
+#include "database/Connection.h"
+#include "database/LoginPrompt.h"
 #include "database/oracle/OciEnvironment.h"
 
 #include <string>
