@@ -4,7 +4,6 @@
 #include "database/Engine.h"
 #include "generation/ArchivoControl.h"
 #include "generation/Descripcion.h"
-#include "generation/Validacion.h"
 #include "runtime/Directories.h"
 #include "runtime/HostProfile.h"
 #include "runtime/Paths.h"
@@ -21,6 +20,11 @@ namespace {
 
 std::string ArchivoPlanoDe(const std::string& Plantilla, const std::string& Tabla) {
     static const std::string Marca = "{tabla}";
+    // The path is written between double quotes in the control file: a name from the database
+    // must not close them and add clauses of its own.
+    if (Plantilla.find(Marca) != std::string::npos && Tabla.find('"') != std::string::npos)
+        throw std::runtime_error("El nombre de la tabla " + Tabla +
+                                 " no sirve en la ruta del archivo plano");
     std::string Resultado;
     std::size_t Desde = 0;
     for (std::size_t En; (En = Plantilla.find(Marca, Desde)) != std::string::npos;

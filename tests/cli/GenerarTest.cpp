@@ -1,5 +1,6 @@
 #include "Entorno.h"
 #include "LineaOrdenesFixture.h"
+#include "cli/Ordenes.h"
 
 #include <filesystem>
 #include <set>
@@ -96,11 +97,13 @@ TEST_F(Generar, WithoutADirectoryBothFilesGoToTheWorkingDirectory) {
 
 TEST_F(Generar, ASchemaWithOneBadTableWritesTheOthersAndFails) {
     usarEsquema("CREATE TABLE A (X INTEGER); CREATE TABLE \"x/y\" (X INTEGER);"
-                "CREATE TABLE \"Mixto B\" (F DATE);");
+                "CREATE TABLE \"Mixto B\" (F DATE); CREATE TABLE 'q\"x' (X INTEGER);");
     const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", "/cargas/{tabla}.txt",
                                    "--usuario", "SCOTT", "--directorio", m_dir / "out"});
     EXPECT_EQ(r.Estado, 1);
-    EXPECT_EQ(r.Errores, "Tabla x/y: El nombre de la tabla x/y no sirve como nombre de archivo.\n");
+    EXPECT_EQ(r.Errores,
+              "Tabla x/y: El nombre de la tabla x/y no sirve como nombre de archivo.\n"
+              "Tabla q\"x: El nombre de la tabla q\"x no sirve en la ruta del archivo plano.\n");
     EXPECT_EQ(archivos(m_dir / "out"),
               (std::set<std::string>{"A" + extension, "A.ctl", "EMPLEADOS" + extension,
                                      "EMPLEADOS.ctl", "Mixto B" + extension, "Mixto B.ctl"}));
@@ -145,4 +148,14 @@ TEST_F(Generar, APasswordWithALineBreakIsRefusedAndNeverShown) {
     EXPECT_EQ(r.Estado, 1);
     EXPECT_EQ(r.Errores, "Tabla EMPLEADOS: Password no válido.\n");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "out"));
+}
+
+TEST_F(Generar, OnATerminalEachTableIsALineOfProgress) {
+    usarEsquema("CREATE TABLE B (X INTEGER);");
+    const TOpciones opciones = LeerOpciones({"generar", "--todas", "--archivo-plano", "p",
+                                             "--usuario", "SCOTT", "--directorio", m_dir / "out"});
+    std::ostringstream salida, errores;
+    EXPECT_EQ(OrdenGenerar(opciones, salida, errores, true), 0);
+    EXPECT_EQ(salida.str(), "[1/2] EMPLEADOS\n[2/2] B\nArchivos generados\n");
+    EXPECT_EQ(errores.str(), "");
 }
