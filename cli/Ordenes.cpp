@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -33,23 +34,26 @@ std::string ArchivoPlanoDe(const std::string& Plantilla, const std::string& Tabl
     return Resultado + Plantilla.substr(Desde);
 }
 
-std::string Mensaje(const std::string& Tabla, const std::exception& Error) {
-    return "Tabla " + Tabla + ": " + Error.what() + ".\n";
-}
-
-// Runs `Accion` for every table of the run, each failure one line on `Errores`; the number of
-// tables that failed, or nothing when the tables could not be listed.
-int ParaCadaTabla(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores,
-                  bool Progreso, const std::function<void(const std::string&)>& Accion) {
+// The tables the run names, or every table of the alias; nothing, after one line on `Errores`,
+// when they cannot be listed.
+std::optional<std::vector<std::string>> TablasDeLaOrden(const TOpciones& Opciones,
+                                                        std::ostream& Errores) {
     std::vector<std::string> Tablas = Opciones.Tablas;
     if (Opciones.Todas) {
         try {
             database::Engine::instance().tableNames(Opciones.Alias, true, Tablas);
         } catch (const std::exception& Error) {
             Errores << "No se pueden listar las tablas: " << Error.what() << ".\n";
-            return 1;
+            return std::nullopt;
         }
     }
+    return Tablas;
+}
+
+// Runs `Accion` for every table, each failure one line on `Errores`; how many failed.
+int ParaCadaTabla(const std::vector<std::string>& Tablas, std::ostream& Salida,
+                  std::ostream& Errores, bool Progreso,
+                  const std::function<void(const std::string&)>& Accion) {
     int Fallos = 0;
     for (std::size_t i = 0; i < Tablas.size(); ++i) {
         if (Progreso)
@@ -57,7 +61,7 @@ int ParaCadaTabla(const TOpciones& Opciones, std::ostream& Salida, std::ostream&
         try {
             Accion(Tablas[i]);
         } catch (const std::exception& Error) {
-            Errores << Mensaje(Tablas[i], Error) << std::flush;
+            Errores << "Tabla " << Tablas[i] << ": " << Error.what() << ".\n" << std::flush;
             ++Fallos;
         }
     }
@@ -89,16 +93,15 @@ int OrdenGenerar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& 
     Base.Servidor = Opciones.Servidor;
     Base.Usuario = Opciones.Usuario;
     Base.DirectorioBatch = Directorio;
-    bool PasswordLeida = false;
 
+    const auto Tablas = TablasDeLaOrden(Opciones, Errores);
+    if (!Tablas)
+        return 1;
+    if (!Tablas->empty())
+        Base.Password = PasswordDelCargador(Opciones);
     database::Query Consulta;
     const int Fallos =
-        ParaCadaTabla(Opciones, Salida, Errores, Progreso, [&](const std::string& Tabla) {
-            // Asked once, and only when there is a table to write.
-            if (!PasswordLeida) {
-                Base.Password = PasswordDelCargador(Opciones);
-                PasswordLeida = true;
-            }
+        ParaCadaTabla(*Tablas, Salida, Errores, Progreso, [&](const std::string& Tabla) {
             TDatosGeneracion Datos = Base;
             Datos.Tabla = Tabla;
             Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.ArchivoPlano, Tabla);
@@ -119,7 +122,7 @@ int OrdenComprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream
 
     database::Query Consulta;
     const int Fallos =
-        ParaCadaTabla(Opciones, Salida, Errores, false, [&](const std::string& Tabla) {
+        ParaCadaTabla(Opciones.Tablas, Salida, Errores, false, [&](const std::string& Tabla) {
             const std::string Plano = ArchivoPlanoDe(Opciones.ArchivoPlano, Tabla);
             if (runtime::trim(Plano).empty())
                 throw std::runtime_error("Archivo Plano Inválido");
