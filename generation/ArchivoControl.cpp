@@ -3,8 +3,6 @@
 #include "runtime/Paths.h"
 #include "runtime/TextFile.h"
 
-namespace {
-
 std::string CaracterTerminador(int Terminador) {
     switch (Terminador) {
     case 0:
@@ -19,6 +17,8 @@ std::string CaracterTerminador(int Terminador) {
         return "";
     }
 }
+
+namespace {
 
 bool EsFecha(database::FieldType Tipo) {
     return Tipo == database::FieldType::ftDate || Tipo == database::FieldType::ftDateTime;

@@ -3,7 +3,11 @@
 #include "generation/DatosGeneracion.h"
 #include "runtime/HostProfile.h"
 
+#include <string>
 #include <vector>
+
+// The character of terminator choice 0 to 3 (";", ",", a blank, a TAB); nothing for another.
+std::string CaracterTerminador(int Terminador);
 
 // Writes the SQL*Loader control file at Datos.ArchivoControl, making its directory first.
 // Datos.Tabla and the columns' names are written as given: the caller quotes them where Oracle
