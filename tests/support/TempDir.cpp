@@ -12,8 +12,8 @@
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
-    std::random_device seed;
-    std::mt19937 numbers(seed());
+    std::random_device entropy;
+    std::mt19937 numbers(entropy());
     for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
         const fs::path candidate =
             fs::temp_directory_path() / ("lindqual-" + std::to_string(numbers() % 1000000000));
