@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -129,9 +128,10 @@ int OrdenComprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream
                 throw std::runtime_error("Archivo Plano Inválido");
             const std::vector<TColumnaCarga> Columnas =
                 DescribirTabla(Consulta, Opciones.Alias, Tabla);
-            // Only a regular file: a FIFO or a device could hold the read or never end.
+            // Only a regular file: a FIFO or a device could hold the read or never end. The
+            // runtime's check takes the name in the host's narrow encoding.
             std::ifstream Archivo;
-            if (std::filesystem::is_regular_file(Plano))
+            if (runtime::isRegularFile(Plano))
                 Archivo.open(Plano, std::ios::binary);
             if (!Archivo.is_open())
                 throw std::runtime_error("No se puede leer el archivo plano " + Plano);
