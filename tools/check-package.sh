@@ -7,10 +7,17 @@ cd "$(dirname "$0")/.."
 
 build=build/package
 rm -f "$build"/lindqual_*.deb
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLINDQUAL_BENCH=OFF
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DLINDQUAL_BENCH=OFF \
+    -DLINDQUAL_PACKAGE=ON -DLINDQUAL_WERROR=ON
 cmake --build "$build" -j "$(nproc)" --target package
 deb=$(echo "$build"/lindqual_*.deb)
 echo "Package: $deb, $(stat -c %s "$deb") bytes"
+
+# Qt's dialogs are Spanish only with Qt's translations, which the package must bring along.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n || {
+    echo "The package does not recommend qt6-translations-l10n" >&2
+    exit 1
+}
 
 # lintian warns, without failing, about being run as root.
 lintian --fail-on error "$deb"
