@@ -10,13 +10,32 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 
 namespace database {
 
 namespace {
 
 constexpr const char* defaultLocalDatabase = "local.sqlite";
+
+// The checks below are plain loops, not regular expressions: std::regex recurses once a character
+// and overflows the stack on the names and declared types of a hostile file.
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// An identifier SQLite reads without quotes: [A-Za-z_][A-Za-z0-9_]*.
+bool isPlainName(const std::string& name) {
+    if (name.empty() || !(isAsciiLetter(name[0]) || name[0] == '_'))
+        return false;
+    return std::all_of(name.begin() + 1, name.end(),
+                       [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; });
+}
 
 class SqliteConnection : public Connection {
 public:
@@ -108,8 +127,7 @@ public:
     }
 
     std::string tableReference(const std::string& name) const override {
-        static const std::regex plain("[A-Za-z_][A-Za-z0-9_]*");
-        if (std::regex_match(name, plain) &&
+        if (isPlainName(name) &&
             !sqlite3_keyword_check(name.c_str(), static_cast<int>(name.size())))
             return name;
         return quotedIdentifier(name);
@@ -172,10 +190,39 @@ FieldType sqliteFieldType(const std::string& declaredType) {
 }
 
 std::size_t sqliteCharacterSize(const std::string& declaredType) {
-    static const std::regex sized("[A-Z ]*CHAR[A-Z0-9 ]*\\(\\s*([0-9]{1,9})\\s*\\)\\s*",
-                                  std::regex::icase);
-    std::smatch match;
-    return std::regex_match(declaredType, match, sized) ? std::stoul(match[1]) : 0;
+    // The whole type must read: letters and blanks, CHAR, letters, digits and blanks, then "(",
+    // one to nine digits and ")", blanks allowed around them (VARCHAR(30), NATIONAL CHAR (10)).
+    const std::size_t open = declaredType.find('(');
+    if (open == std::string::npos)
+        return 0;
+    std::string head = declaredType.substr(0, open);
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::size_t word = head.find("CHAR");
+    const auto isHeadChar = [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == ' '; };
+    if (word == std::string::npos || !std::all_of(head.begin(), head.end(), isHeadChar) ||
+        std::any_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(word), isAsciiDigit))
+        return 0;
+
+    std::size_t i = open + 1;
+    const auto skipBlanks = [&] {
+        while (i < declaredType.size() && isBlank(declaredType[i]))
+            ++i;
+    };
+    skipBlanks();
+    const std::size_t digits = i;
+    while (i < declaredType.size() && isAsciiDigit(declaredType[i]))
+        ++i;
+    const std::size_t count = i - digits;
+    if (count < 1 || count > 9)
+        return 0;
+    const std::size_t size = std::stoul(declaredType.substr(digits, count));
+    skipBlanks();
+    if (i >= declaredType.size() || declaredType[i] != ')')
+        return 0;
+    ++i;
+    skipBlanks();
+    return i == declaredType.size() ? size : 0;
 }
 
 std::unique_ptr<Driver> makeSqliteDriver(const Config& config) {

@@ -1,0 +1,61 @@
+#include "database/Engine.h"
+#include "database/Query.h"
+#include "database/sqlite/SqliteDriver.h"
+#include "support/SqliteFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using database::Engine;
+using database::FieldType;
+
+// A hostile file's names and declared types run to megabytes; reading them must take time in
+// proportion, never a stack frame per character.
+namespace {
+
+const std::size_t megabyte = 1 << 20;
+
+} // namespace
+
+TEST(SqliteHugeNames, DeclaredTypesOfAMegabyteAreRead) {
+    const std::string blanks(megabyte, ' ');
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"VARCHAR(" + blanks + "40" + blanks + ")" + blanks, 40},
+        {std::string(megabyte, 'N') + "CHAR(12)", 12},
+        {"VARCHAR" + std::string(megabyte, '9') + "(7)", 7},
+        {"VARCHAR(" + std::string(megabyte, '1') + ")", 0},
+        {std::string(megabyte, 'X'), 0},
+        {"CHAR(" + blanks, 0},
+    };
+    for (const auto& [declared, size] : cases)
+        EXPECT_EQ(database::sqliteCharacterSize(declared), size) << declared.substr(0, 20);
+    EXPECT_EQ(database::sqliteFieldType(std::string(megabyte, 'Q') + " VARCHAR"),
+              FieldType::ftString);
+}
+
+TEST(SqliteHugeNames, ATableAndATypeOfAMegabyteAreDescribed) {
+    TempDir dir;
+    const std::string table(megabyte, 'T');
+    const std::string type = "VARCHAR" + std::string(megabyte, ' ') + "(33)";
+    createSqliteDatabase(dir / "local.sqlite", "CREATE TABLE " + table + " (NOMBRE " + type +
+                                                   ", \"" + std::string(megabyte, 'c') +
+                                                   "\" INTEGER);");
+    Engine& engine = Engine::instance();
+    engine.setConfigPath(
+        writeEngineConfig(dir.path(), "[ENGINE]\nLOCAL DATABASE = " + dir / "local.sqlite" + "\n"));
+
+    EXPECT_EQ(engine.tableReference("", table), table);
+    database::Query query;
+    query.addSql("SELECT * FROM " + engine.tableReference("", table) + " WHERE 1=0");
+    query.open();
+    ASSERT_EQ(query.fieldCount(), 2);
+    EXPECT_EQ(query.field(0).size, 33u);
+    EXPECT_EQ(query.field(1).name.size(), megabyte);
+    EXPECT_EQ(engine.loaderName("", query.field(1).name, database::NameKind::column),
+              std::string(megabyte, 'c'));
+    query.close();
+    engine.shutdown();
+    engine.setConfigPath(std::nullopt);
+}
