@@ -1,6 +1,7 @@
 #include "database/Config.h"
 
 #include "database/DatabaseError.h"
+#include "runtime/ConfigPlaces.h"
 #include "runtime/FileReading.h"
 #include "runtime/Trim.h"
 
@@ -25,11 +26,6 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
 bool fileExists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0;
-}
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
 }
 
 // The engine's own error code for a configuration it cannot use.
@@ -101,20 +97,10 @@ std::string ConfigSection::value(const std::string& key) const {
 }
 
 std::string Config::locate() {
-    const std::string explicitPath = environment("DBENGINE_CONFIG");
-    if (!explicitPath.empty())
+    if (const char* explicitPath = std::getenv("DBENGINE_CONFIG"); explicitPath && *explicitPath)
         return explicitPath;
-#ifdef _WIN32
-    const std::string user = environment("APPDATA") + "\\dbengine\\dbengine.ini";
-    const std::string system = environment("ProgramData") + "\\dbengine\\dbengine.ini";
-#else
-    std::string base = environment("XDG_CONFIG_HOME");
-    if (base.empty())
-        base = environment("HOME") + "/.config";
-    const std::string user = base + "/dbengine/dbengine.ini";
-    const std::string system = "/etc/dbengine/dbengine.ini";
-#endif
-    return fileExists(user) ? user : system;
+    const runtime::ConfigPlaces places = runtime::configPlaces("dbengine", "dbengine.ini");
+    return fileExists(places.user) ? places.user : places.machine;
 }
 
 ConfigSection* Config::addSection(const std::string& name) {
