@@ -133,11 +133,10 @@ Config Config::load(const std::string& path) {
     return config;
 }
 
-// The syntax of the files the engine has always read: `[section]`, `key = value` (or `key:
-// value`), `;` and `#` comments at a line's start, `;` after a blank ending a value. A line
-// indented deeper than the entry above continues its value, joined with one blank, as multi-line
-// INI readers do (a connect descriptor is usually written so); an indented line that could as
-// well begin an entry is refused rather than guessed.
+// `[section]`, `key = value` (or the older `key: value`), `;` and `#` comments at a line's
+// start, `;` after a blank ending a value. A line indented deeper than the entry above continues
+// its value, joined with one blank, as multi-line INI readers do (a connect descriptor is usually
+// written so); an indented line that could as well begin an entry is refused rather than guessed.
 void Config::read(const std::string& text, const std::string& path) {
     Lines lines(text);
     ConfigSection* current = nullptr;
