@@ -1,6 +1,7 @@
 #include "database/Config.h"
 
 #include "database/DatabaseError.h"
+#include "runtime/ConfigPlaces.h"
 #include "runtime/FileReading.h"
 #include "runtime/Trim.h"
 
@@ -27,11 +28,6 @@ bool fileExists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 // The engine's own error code for a configuration it cannot use.
 constexpr unsigned configErrorCode = 0x2108;
 
@@ -55,6 +51,41 @@ std::size_t beforeComment(const std::string& text, const char* chars) {
     return *chars ? std::string::npos : text.size();
 }
 
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// The characters that trimming drops before a line's text.
+std::string indentationOf(const std::string& line) {
+    std::size_t end = 0;
+    while (end < line.size() && static_cast<unsigned char>(line[end]) <= ' ')
+        ++end;
+    return line.substr(0, end);
+}
+
+// The lines of a text, numbered from 1, however they end: CR LF, LF or a lone CR.
+class Lines {
+public:
+    explicit Lines(const std::string& text)
+        : m_text(text), m_position(startsWith(text, "\xEF\xBB\xBF") ? 3 : 0) {}
+
+    bool next(std::string& line) {
+        if (m_position >= m_text.size())
+            return false;
+        const std::size_t end = std::min(m_text.find_first_of("\r\n", m_position), m_text.size());
+        line.assign(m_text, m_position, end - m_position);
+        m_position = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        ++m_number;
+        return true;
+    }
+    std::size_t number() const { return m_number; }
+
+private:
+    const std::string& m_text;
+    std::size_t m_position;
+    std::size_t m_number = 0;
+};
+
 } // namespace
 
 std::string ConfigSection::value(const std::string& key) const {
@@ -66,90 +97,102 @@ std::string ConfigSection::value(const std::string& key) const {
 }
 
 std::string Config::locate() {
-    const std::string explicitPath = environment("DBENGINE_CONFIG");
-    if (!explicitPath.empty())
+    if (const char* explicitPath = std::getenv("DBENGINE_CONFIG"); explicitPath && *explicitPath)
         return explicitPath;
-#ifdef _WIN32
-    const std::string user = environment("APPDATA") + "\\dbengine\\dbengine.ini";
-    const std::string system = environment("ProgramData") + "\\dbengine\\dbengine.ini";
-#else
-    std::string base = environment("XDG_CONFIG_HOME");
-    if (base.empty())
-        base = environment("HOME") + "/.config";
-    const std::string user = base + "/dbengine/dbengine.ini";
-    const std::string system = "/etc/dbengine/dbengine.ini";
-#endif
-    return fileExists(user) ? user : system;
+    const runtime::ConfigPlaces places = runtime::configPlaces("dbengine", "dbengine.ini");
+    return fileExists(places.user) ? places.user : places.machine;
 }
 
-bool Config::known(const std::string& name) const {
-    return equalsIgnoringCase(name, engineSection) ? m_engineSeen : alias(name) != nullptr;
-}
-
-ConfigSection& Config::section(const std::string& name) {
+ConfigSection* Config::addSection(const std::string& name) {
     if (equalsIgnoringCase(name, engineSection)) {
+        if (m_engineSeen)
+            return nullptr;
         m_engineSeen = true;
-        return m_engine;
+        return &m_engine;
     }
-    return m_aliases.emplace_back(ConfigSection{name, {}});
+    if (!m_aliasIndex.emplace(name, m_aliases.size()).second)
+        return nullptr;
+    return &m_aliases.emplace_back(ConfigSection{name, {}});
 }
 
 const ConfigSection* Config::alias(const std::string& name) const {
-    auto it = std::find_if(m_aliases.begin(), m_aliases.end(),
-                           [&](const ConfigSection& s) { return s.name == name; });
-    return it == m_aliases.end() ? nullptr : &*it;
+    const auto found = m_aliasIndex.find(name);
+    return found == m_aliasIndex.end() ? nullptr : &m_aliases[found->second];
 }
 
 Config Config::load(const std::string& path) {
     std::optional<std::string> text;
     try {
-        text = runtime::readRegularFile(path);
+        text = runtime::readRegularFile(path, maxFileSize);
     } catch (const runtime::ReadError& e) {
         failToStart(path + ": " + e.what());
     }
     Config config;
     if (text)
-        config.parse(*text, path);
+        config.read(*text, path);
     return config;
 }
 
-// The syntax of the files the engine has always read: `[section]`, `key = value` (or `key:
-// value`), `;` and `#` comments at a line's start, `;` after a blank ending a value, and an
-// indented line after an entry continuing it (kept for old files; only the first line counts).
-void Config::parse(const std::string& text, const std::string& path) {
-    std::size_t lineNumber = 0;
-    bool afterEntry = false;
+// `[section]`, `key = value` (or the older `key: value`), `;` and `#` comments at a line's
+// start, `;` after a blank ending a value. A line indented deeper than the entry above continues
+// its value, joined with one blank, as multi-line INI readers do (a connect descriptor is usually
+// written so); an indented line that could as well begin an entry is refused rather than guessed.
+void Config::read(const std::string& text, const std::string& path) {
+    Lines lines(text);
     ConfigSection* current = nullptr;
-    std::size_t position = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (position < text.size()) {
-        const std::size_t end = std::min(text.find('\n', position), text.size());
-        const std::string raw = text.substr(position, end - position);
-        position = end + 1;
-        ++lineNumber;
+    std::string* value = nullptr; // the value a deeper line continues, until the entry ends
+    std::string entryIndentation;
+    bool blankSinceEntry = false;
+    std::string raw;
+    while (lines.next(raw)) {
         const auto fail = [&](const std::string& reason) {
-            failToStart(path + ", line " + std::to_string(lineNumber) + ": " + reason);
+            failToStart(path + ", line " + std::to_string(lines.number()) + ": " + reason);
         };
         const std::string line = runtime::trim(raw);
-        if (line.empty() || line.front() == ';' || line.front() == '#')
+        if (line.empty()) {
+            blankSinceEntry = value != nullptr;
             continue;
-        const bool indented = line.size() < raw.size() && static_cast<unsigned char>(raw[0]) <= ' ';
-        const std::size_t stop = beforeComment(line, line.front() == '[' ? "]" : "=:");
+        }
+        if (line.front() == ';' || line.front() == '#')
+            continue;
+        if (value) {
+            const std::string indentation = indentationOf(raw);
+            if (indentation.size() > entryIndentation.size() &&
+                startsWith(indentation, entryIndentation)) {
+                if (blankSinceEntry)
+                    fail("an indented line after a blank line: it may continue the value above "
+                         "or begin an entry");
+                const std::string more = runtime::trim(line.substr(0, beforeComment(line, "")));
+                *value += value->empty() ? more : ' ' + more;
+                continue;
+            }
+            if (!startsWith(entryIndentation, indentation))
+                fail("indented with other blanks than the entry above: it may continue its value "
+                     "or begin an entry");
+            value = nullptr;
+            blankSinceEntry = false;
+        }
         if (line.front() == '[') {
-            if (stop == std::string::npos || line[stop] != ']')
+            const std::size_t close = beforeComment(line, "]");
+            if (close == std::string::npos)
                 fail("a section without its closing ]");
-            const std::string name = line.substr(1, stop - 1);
-            if (known(name))
+            const std::string after = runtime::trim(line.substr(close + 1));
+            if (!after.empty() && after.front() != ';' && after.front() != '#')
+                fail("text after the closing ] of a section");
+            const std::string name = line.substr(1, close - 1);
+            current = addSection(name);
+            if (!current)
                 fail("the section [" + name + "] appears a second time");
-            current = &section(name);
-            afterEntry = false;
-        } else if (stop != std::string::npos) {
+        } else if (const std::size_t stop = beforeComment(line, "=:"); stop != std::string::npos) {
             if (!current)
                 fail("an entry before any section");
-            const std::string value = line.substr(stop + 1);
-            current->entries.emplace_back(runtime::trim(line.substr(0, stop)),
-                                          runtime::trim(value.substr(0, beforeComment(value, ""))));
-            afterEntry = true;
-        } else if (!(indented && afterEntry)) {
+            const std::string rest = line.substr(stop + 1);
+            value = &current->entries
+                         .emplace_back(runtime::trim(line.substr(0, stop)),
+                                       runtime::trim(rest.substr(0, beforeComment(rest, ""))))
+                         .second;
+            entryIndentation = indentationOf(raw);
+        } else {
             fail("not a section, a key = value entry or a comment");
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,26 +21,31 @@ struct ConfigSection {
 class Config {
 public:
     static constexpr const char* engineSection = "ENGINE";
+    // Far above any real file (a long connect descriptor is a few kilobytes), and small enough
+    // that a wrong path cannot make the engine read gigabytes.
+    static constexpr std::uintmax_t maxFileSize = 1024 * 1024;
 
     // The file the engine reads: $DBENGINE_CONFIG, else the user's, else the system's file.
     static std::string locate();
 
     // A missing file is an empty configuration; an unreadable or malformed one is the engine's
-    // start-up error.
+    // start-up error, naming the file, the line and the reason.
     static Config load(const std::string& path);
 
     const std::vector<ConfigSection>& aliases() const { return m_aliases; }
     const ConfigSection* alias(const std::string& name) const;
+    const ConfigSection& engine() const { return m_engine; }
     std::string engineValue(const std::string& key) const { return m_engine.value(key); }
 
 private:
-    void parse(const std::string& text, const std::string& path);
-    bool known(const std::string& name) const;
-    ConfigSection& section(const std::string& name);
+    void read(const std::string& text, const std::string& path);
+    // The new section a header names, or null when the file already had it.
+    ConfigSection* addSection(const std::string& name);
 
     ConfigSection m_engine{engineSection, {}};
     bool m_engineSeen = false;
     std::vector<ConfigSection> m_aliases;
+    std::unordered_map<std::string, std::size_t> m_aliasIndex; // by exact name, into m_aliases
 };
 
 } // namespace database

@@ -1,6 +1,7 @@
 #include "runtime/Clock.h"
 
-#include <ctime>
+#include "runtime/HostClock.h"
+
 #include <optional>
 
 namespace runtime {
@@ -17,13 +18,7 @@ std::optional<DateTime>& fixedToday() {
 DateTime today() {
     if (fixedToday())
         return *fixedToday();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = localTime(std::time(nullptr));
     return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

@@ -28,11 +28,7 @@ std::string workingDirectory() {
 }
 
 std::string absolutePath(const std::string& path, const HostProfile& profile) {
-    const bool fromRoot = profile.driveRoots ? (path.size() >= 3 && path[1] == ':' &&
-                                                profile.isDirectoryEnd(path[2])) ||
-                                                   path.rfind("\\\\", 0) == 0
-                                             : !path.empty() && path[0] == profile.separator;
-    return fromRoot ? path : childDirectory(workingDirectory(), path, profile);
+    return profile.isAbsolute(path) ? path : childDirectory(workingDirectory(), path, profile);
 }
 
 void changeDirectory(const std::string& directory) {

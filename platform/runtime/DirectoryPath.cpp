@@ -1,16 +1,12 @@
 #include "runtime/DirectoryPath.h"
 
+#include <utility>
+
 namespace runtime {
 
 DirectoryPath DirectoryPath::parse(const std::string& directory, const HostProfile& profile) {
-    DirectoryPath path;
-    std::string::size_type start = 0;
-    if (profile.driveRoots && directory.size() >= 2 && directory[1] == ':') {
-        path.root = directory.substr(0, 2) + profile.separator;
-        start = 2;
-    } else if (!directory.empty() && directory[0] == profile.separator) {
-        path.root = std::string(1, profile.separator);
-    }
+    auto [root, start] = profile.rootOf(directory);
+    DirectoryPath path{std::move(root), {}};
     while (start < directory.size()) {
         auto end = directory.find(profile.separator, start);
         if (end == std::string::npos)

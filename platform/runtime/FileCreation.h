@@ -5,10 +5,14 @@
 
 namespace runtime {
 
-// A new, empty regular file at `path`, open for writing in binary mode. An existing regular file
-// there is replaced, never written through; a link, a device, a FIFO or a directory at the name
-// is refused. On failure returns null and sets `error` to the host's code (errno on POSIX, the
-// system's error code on Windows). `ownerOnly` files are private to their owner from the start.
+// An empty regular file at `path`, open for writing in binary mode; a link, a device, a FIFO or a
+// directory at the name is refused. On POSIX an existing file is replaced by a new one, never
+// written through, and an `ownerOnly` file is private to its owner from the start; Windows
+// empties an existing file in place and ignores `ownerOnly`. On failure returns null and sets
+// `error` to the host's code (errno on POSIX, the system's error code on Windows).
 std::FILE* createReplacing(const std::string& path, bool ownerOnly, int& error);
+
+// The host's code for the last failed write, flush or close of such a file.
+int lastWriteError();
 
 } // namespace runtime

@@ -2,7 +2,9 @@
 
 #include "runtime/IoError.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace runtime {
 
@@ -30,8 +32,21 @@ struct HostProfile {
     ShellQuoting shellQuoting;
     std::string forbiddenInFileNames; // besides the control characters, forbidden everywhere
     ErrorCodes errorCodes;
+    std::vector<std::string> oracleClientNames; // for the loader's own search, in this order
+    std::string oracleClientUnderHome; // the client below $ORACLE_HOME, tried last; empty: none
 
     bool isDirectoryEnd(char c) const { return c == separator || (colonEndsDirectory && c == ':'); }
+
+    // The root a path starts at and how many of its characters it takes: "C:\" for "C:\Datos"
+    // and for "C:" alike (2), the separator for "/datos" (1); none for a relative path.
+    struct Root {
+        std::string name;
+        std::size_t length = 0;
+    };
+    Root rootOf(const std::string& path) const;
+
+    // Whether `path` names its place without the working directory's help.
+    bool isAbsolute(const std::string& path) const;
 
     // A directory that is only a drive (or nothing): never created.
     bool isBareDrive(const std::string& directory) const;

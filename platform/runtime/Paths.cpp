@@ -1,9 +1,8 @@
 #include "runtime/Paths.h"
 
+#include "runtime/HostDirectories.h"
+
 #include <sys/stat.h>
-#ifdef _WIN32
-#include <direct.h>
-#endif
 
 namespace runtime {
 
@@ -15,14 +14,6 @@ std::string::size_type lastDirectoryEnd(const std::string& path, const HostProfi
             return i - 1;
     }
     return std::string::npos;
-}
-
-bool makeDirectory(const std::string& path) {
-#ifdef _WIN32
-    return _mkdir(path.c_str()) == 0;
-#else
-    return mkdir(path.c_str(), 0777) == 0;
-#endif
 }
 
 } // namespace

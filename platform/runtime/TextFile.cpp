@@ -3,22 +3,9 @@
 #include "runtime/FileCreation.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <utility>
 
 namespace runtime {
-
-namespace {
-
-int lastError() {
-#ifdef _WIN32
-    return static_cast<int>(_doserrno);
-#else
-    return errno;
-#endif
-}
-
-} // namespace
 
 TextFile::TextFile(const std::string& path, const HostProfile& profile, bool ownerOnly)
     : m_profile(profile) {
@@ -37,7 +24,7 @@ void TextFile::write(const std::string& text) {
     if (text.empty())
         return;
     if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size())
-        failAndClose(lastError());
+        failAndClose(lastWriteError());
 }
 
 void TextFile::writeLine(const std::string& text) {
@@ -50,11 +37,11 @@ void TextFile::close() {
     // a close after a failed buffered write: both are checked on their own.
     errno = 0;
     if (std::fflush(m_file) != 0 || std::ferror(m_file))
-        failAndClose(lastError());
+        failAndClose(lastWriteError());
     std::FILE* file = std::exchange(m_file, nullptr);
     errno = 0;
     if (std::fclose(file) != 0)
-        throw HostProfile::native().ioError(lastError());
+        throw HostProfile::native().ioError(lastWriteError());
 }
 
 void TextFile::failAndClose(int error) {

@@ -1,19 +1,15 @@
 #include "database/Config.h"
-#include "database/DatabaseError.h"
-#include "database/Engine.h"
+#include "support/Environment.h"
 #include "support/SqliteFile.h"
 #include "support/StartupError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 
 using database::Config;
-using database::DatabaseError;
-using database::Engine;
 
 TEST(Config, OnlyARegularFileIsRead) {
     TempDir dir;
@@ -26,19 +22,27 @@ TEST(Config, OnlyARegularFileIsRead) {
                       path + ": not a regular file");
 }
 
+// The size comes from the file system: a sparse file of gigabytes is refused without a read.
+TEST(Config, AHugeFileIsRefusedBeforeItIsRead) {
+    TempDir dir;
+    const std::string path = writeEngineConfig(dir.path(), "[A]\n");
+    std::filesystem::resize_file(path, 3ull << 30);
+    EXPECT_EQ(startupErrorOf(path),
+              "An error occurred while attempting to initialize the database engine (error "
+              "$2108): " +
+                  path + ": the file is 3221225472 bytes long, over the limit of 1048576 bytes");
+}
+
 TEST(Config, LocationFollowsTheEnvironment) {
     TempDir dir;
-    const char* saved = std::getenv("DBENGINE_CONFIG");
-    const std::string previous = saved ? saved : "";
-    setenv("DBENGINE_CONFIG", (dir / "explicit.ini").c_str(), 1);
-    EXPECT_EQ(Config::locate(), dir / "explicit.ini");
-    unsetenv("DBENGINE_CONFIG");
-    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+    {
+        Environment explicitPath("DBENGINE_CONFIG", (dir / "explicit.ini").c_str());
+        EXPECT_EQ(Config::locate(), dir / "explicit.ini");
+    }
+    Environment explicitPath("DBENGINE_CONFIG", nullptr);
+    Environment configHome("XDG_CONFIG_HOME", dir.path().c_str());
     EXPECT_EQ(Config::locate(), "/etc/dbengine/dbengine.ini");
     std::filesystem::create_directories(dir / "dbengine");
     writeFile(dir / "dbengine/dbengine.ini", "");
     EXPECT_EQ(Config::locate(), dir / "dbengine/dbengine.ini");
-    unsetenv("XDG_CONFIG_HOME");
-    if (saved)
-        setenv("DBENGINE_CONFIG", previous.c_str(), 1);
 }

@@ -1,19 +1,104 @@
 #include "database/Config.h"
-#include "database/DatabaseError.h"
-#include "database/Engine.h"
 #include "support/SqliteFile.h"
 #include "support/StartupError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <sys/stat.h>
+#include <tuple>
+#include <vector>
 
 using database::Config;
-using database::DatabaseError;
-using database::Engine;
+
+namespace {
+
+const std::string startFailure =
+    "An error occurred while attempting to initialize the database engine (error $2108): ";
+
+using Entry = std::tuple<std::string, std::string, std::string>; // section, key, value
+
+std::vector<Entry> entriesOf(const Config& config) {
+    std::vector<Entry> entries;
+    for (const auto& [key, value] : config.engine().entries)
+        entries.emplace_back(config.engine().name, key, value);
+    for (const auto& alias : config.aliases())
+        for (const auto& [key, value] : alias.entries)
+            entries.emplace_back(alias.name, key, value);
+    return entries;
+}
+
+} // namespace
+
+TEST(Config, EachLineIsReadOrRefusedWithItsNumberAndReason) {
+    struct Case {
+        std::string text;
+        std::vector<Entry> read;
+        std::string refused; // "line N: reason"; empty when the file is read
+    };
+    const std::string descriptor = "(DESCRIPTION= (ADDRESS=(PROTOCOL=TCP)(HOST=dbhost)(PORT=1521)) "
+                                   "(CONNECT_DATA=(SERVICE_NAME=ORCL)))";
+    const Case cases[] = {
+        // A descriptor over indented lines, each holding a `=`, is one value.
+        {"[PRODUCCION]\nSERVER NAME = (DESCRIPTION=\n    (ADDRESS=(PROTOCOL=TCP)(HOST=dbhost)"
+         "(PORT=1521))\n    (CONNECT_DATA=(SERVICE_NAME=ORCL)))\nTYPE = ORACLE\n",
+         {{"PRODUCCION", "SERVER NAME", descriptor}, {"PRODUCCION", "TYPE", "ORACLE"}},
+         ""},
+        {"[A]\nSERVER NAME =\n\t(DESCRIPTION=   ; its comment\n; a comment line between\n\t  "
+         "(ADDRESS=(HOST=h)))\n",
+         {{"A", "SERVER NAME", "(DESCRIPTION= (ADDRESS=(HOST=h)))"}},
+         ""},
+        // Keys indented alike are entries of their own.
+        {"[A]\n  TYPE = ORACLE\n  PATH = x\n    y\n  USER NAME = SCOTT\n",
+         {{"A", "TYPE", "ORACLE"}, {"A", "PATH", "x y"}, {"A", "USER NAME", "SCOTT"}},
+         ""},
+        // Every line end ends a line: CR alone, LF, CR LF.
+        {"[ENGINE]\rLOCAL DATABASE = /x/local.sqlite\r[A]\r\nTYPE = ORACLE\r\n\r\n[B]\nPATH = y",
+         {{"ENGINE", "LOCAL DATABASE", "/x/local.sqlite"},
+          {"A", "TYPE", "ORACLE"},
+          {"B", "PATH", "y"}},
+         ""},
+        {"\xEF\xBB\xBF[A]   ; a comment after the section\nTYPE = ORACLE\n[B] # another\n",
+         {{"A", "TYPE", "ORACLE"}},
+         ""},
+        {"[ENGINE] LOCAL DATABASE = /x/local.sqlite\n",
+         {},
+         "line 1: text after the closing ] of a section"},
+        {"[A]\r[B]]\r", {}, "line 2: text after the closing ] of a section"},
+        {"[A]\nPATH = x\n\n    y\n",
+         {},
+         "line 4: an indented line after a blank line: it may continue the value above or begin an "
+         "entry"},
+        {"[A]\n\tPATH = x\n    y\n",
+         {},
+         "line 3: indented with other blanks than the entry above: it may continue its value or "
+         "begin an entry"},
+        {"[A]\n    (ADDRESS\n", {}, "line 2: not a section, a key = value entry or a comment"},
+        {"    KEY = x\n", {}, "line 1: an entry before any section"},
+        // CR LF is one line end, two CRs are two.
+        {"[A]\r\n\r\nwrong\r\n", {}, "line 3: not a section, a key = value entry or a comment"},
+        {"[A]\r\rwrong\r", {}, "line 3: not a section, a key = value entry or a comment"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const std::string path = writeEngineConfig(dir.path(), c.text);
+        if (c.refused.empty())
+            EXPECT_EQ(entriesOf(Config::load(path)), c.read) << c.text;
+        else
+            EXPECT_EQ(startupErrorOf(path), startFailure + path + ", " + c.refused) << c.text;
+    }
+}
+
+TEST(Config, AFileOverOneMebibyteIsRefusedWithItsSize) {
+    TempDir dir;
+    std::string text = "[A]\nTYPE = ORACLE\n";
+    text += std::string(Config::maxFileSize - text.size(), '\n');
+    const std::string path = writeEngineConfig(dir.path(), text);
+    EXPECT_EQ(entriesOf(Config::load(path)), (std::vector<Entry>{{"A", "TYPE", "ORACLE"}}));
+    writeFile(path, text + "\n");
+    EXPECT_EQ(startupErrorOf(path),
+              startFailure + path +
+                  ": the file is 1048577 bytes long, over the limit of 1048576 bytes");
+}
 
 TEST(Config, AliasesInFileOrderWithTypesAsWritten) {
     TempDir dir;
@@ -30,7 +115,7 @@ User Name =   SCOTT
 [alfa]
 TYPE = ORACLE
 PATH: extra   ; an older separator
-    a continuation line, ignored
+    on a second line
 )");
     const Config config = Config::load(path);
     ASSERT_EQ(config.aliases().size(), 2u);
@@ -38,7 +123,7 @@ PATH: extra   ; an older separator
     EXPECT_EQ(config.aliases()[1].name, "alfa");
     EXPECT_EQ(config.alias("ZETA")->value("TYPE"), "oracle"); // keys ignore case, values do not
     EXPECT_EQ(config.alias("ZETA")->value("user name"), "SCOTT");
-    EXPECT_EQ(config.alias("alfa")->value("path"), "extra");
+    EXPECT_EQ(config.alias("alfa")->value("path"), "extra on a second line");
     EXPECT_EQ(config.alias("ZETA")->value("nothing"), "");
     EXPECT_EQ(config.engineValue("Local Database"), "/x/local.sqlite");
     EXPECT_EQ(config.alias("zeta"), nullptr);
@@ -78,9 +163,7 @@ TEST(Config, BadFilesStopTheEngineWithFileLineAndReason) {
     TempDir dir;
     const auto path = writeEngineConfig(dir.path(), "[A]\nTYPE = ORACLE\nthis line is wrong\n");
     EXPECT_EQ(startupErrorOf(path),
-              "An error occurred while attempting to initialize the database engine (error "
-              "$2108): " +
-                  path + ", line 3: not a section, a key = value entry or a comment");
+              startFailure + path + ", line 3: not a section, a key = value entry or a comment");
     writeFile(path, "KEY = before any section\n");
     EXPECT_NE(startupErrorOf(path).find(", line 1: "), std::string::npos);
     writeFile(path, "[A]\nTYPE = ORACLE\n\n[B]\n[A]\nPATH = x\n");

@@ -55,3 +55,18 @@ TEST(DirectoryPath, AbsolutePathsStayAndRelativeOnesJoinTheWorkingDirectory) {
               runtime::childDirectory(runtime::workingDirectory(), "local.sqlite",
                                       HostProfile::native()));
 }
+
+TEST(DirectoryPath, OnlyAPathFromARootOfItsOwnIsAbsolute) {
+    const std::pair<std::string, bool> posix[] = {
+        {"/datos", true}, {"/", true}, {"datos", false}, {"", false}, {"C:\\datos", false}};
+    for (const auto& [path, absolute] : posix)
+        EXPECT_EQ(HostProfile::posix().isAbsolute(path), absolute) << path;
+    // "C:datos" goes on from the drive's current directory, "\datos" from the current drive.
+    const std::pair<std::string, bool> windows[] = {
+        {"C:\\datos", true}, {"c:\\", true},    {"\\\\servidor\\datos", true},
+        {"C:datos", false},  {"C:", false},     {"\\datos", false},
+        {"datos", false},    {"/datos", false},
+    };
+    for (const auto& [path, absolute] : windows)
+        EXPECT_EQ(HostProfile::windows().isAbsolute(path), absolute) << path;
+}

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "runtime/DynamicLibrary.h"
+#include "runtime/HostProfile.h"
 
 #include <cstdlib>
 #include <vector>
@@ -15,27 +16,14 @@ struct Attempt {
     runtime::LoadFailure failure;
 };
 
-std::vector<std::string> standardNames() {
-#if defined(_WIN32)
-    return {"oci.dll"};
-#elif defined(__APPLE__)
-    return {"libclntsh.dylib",      "libclntsh.dylib.19.1", "libclntsh.dylib.18.1",
-            "libclntsh.dylib.12.1", "libclntsh.dylib.11.1", "libclntsh.dylib.20.1",
-            "libclntsh.dylib.21.1"};
-#else
-    return {"libclntsh.so",      "libclntsh.so.19.1", "libclntsh.so.18.1", "libclntsh.so.12.1",
-            "libclntsh.so.11.1", "libclntsh.so.20.1", "libclntsh.so.21.1"};
-#endif
-}
-
 std::vector<std::string> candidates(const std::string& configuredPath) {
     if (!configuredPath.empty())
         return {configuredPath};
-    std::vector<std::string> names = standardNames();
-#ifndef _WIN32
-    if (const char* home = std::getenv("ORACLE_HOME"); home && *home)
-        names.push_back(std::string(home) + "/lib/" + names.front());
-#endif
+    const runtime::HostProfile& host = runtime::HostProfile::native();
+    std::vector<std::string> names = host.oracleClientNames;
+    const char* home = std::getenv("ORACLE_HOME");
+    if (home && *home && !host.oracleClientUnderHome.empty())
+        names.push_back(std::string(home) + host.separator + host.oracleClientUnderHome);
     return names;
 }
 

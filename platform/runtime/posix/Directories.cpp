@@ -58,4 +58,8 @@ void enterDirectory(const std::string& directory) {
         fail(errno);
 }
 
+bool makeDirectory(const std::string& directory) {
+    return mkdir(directory.c_str(), 0777) == 0;
+}
+
 } // namespace runtime

@@ -76,4 +76,8 @@ std::FILE* createReplacing(const std::string& path, bool ownerOnly, int& error) 
     return file;
 }
 
+int lastWriteError() {
+    return errno;
+}
+
 } // namespace runtime

@@ -57,4 +57,8 @@ void enterDirectory(const std::string& directory) {
         fail(static_cast<int>(_doserrno));
 }
 
+bool makeDirectory(const std::string& directory) {
+    return _mkdir(directory.c_str()) == 0;
+}
+
 } // namespace runtime

@@ -1,5 +1,6 @@
 #include "runtime/FileCreation.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -39,6 +40,10 @@ std::FILE* createReplacing(const std::string& path, bool, int& error) {
         ::_close(fd);
     }
     return file;
+}
+
+int lastWriteError() {
+    return static_cast<int>(_doserrno);
 }
 
 } // namespace runtime

@@ -1,0 +1,11 @@
+#include "runtime/HostClock.h"
+
+namespace runtime {
+
+std::tm localTime(std::time_t time) {
+    std::tm local{};
+    localtime_s(&local, &time);
+    return local;
+}
+
+} // namespace runtime

@@ -1,0 +1,3 @@
+#include "cli/Ordenes.h"
+#include "generation/Validacion.h"
+  #  include "ui/MessageBox.h"

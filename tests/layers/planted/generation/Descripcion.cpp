@@ -1,0 +1,2 @@
+#include "database/Engine.h"
+#include "catalogue/DtLindqual.h"

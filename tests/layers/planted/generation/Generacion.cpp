@@ -1,0 +1,2 @@
+#include "catalogue/DtLindqual.h"
+#include "ui/MessageBox.h"

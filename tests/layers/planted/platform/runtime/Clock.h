@@ -1,0 +1,4 @@
+#pragma once
+
+#include "runtime/DateTime.h"
+#include "database/Engine.h"

@@ -1,0 +1,2 @@
+#include "forms/ULindqual.h"
+#include "support/Modal.h"
