@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev sqlite3
+    libbsd-dev
     libgtest-dev libbenchmark-dev
     locales fonts-dejavu-core fonts-liberation2
     librsvg2-bin
