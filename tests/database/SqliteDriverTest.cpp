@@ -207,5 +207,5 @@ TEST_F(StandardDriver, TableReferencesQuoteAnythingButPlainNames) {
         {"1abc", "\"1abc\""},
     };
     for (const auto& [name, reference] : cases)
-        EXPECT_EQ(Engine::instance().tableReference("", name), reference);
+        EXPECT_EQ(Engine::instance().driverFor("").tableReference(name), reference);
 }
