@@ -6,6 +6,7 @@
 
 namespace {
 
+// The window's start values: what an option not given leaves, as the help says.
 const TDatosGeneracion Inicio;
 
 // The terminators and the loaders in the order of the window's choices.
