@@ -32,11 +32,6 @@ std::string fakeOracleAliases() {
            "[LEJANA]\nTYPE = ORACLE\nSERVER NAME = otherhost/NOPE\nUSER NAME = SCOTT\n";
 }
 
-void expectFakeOracleClosed() {
-    EXPECT_EQ(fakeOracle().openSessions(), 0) << "a session was not logged off";
-    EXPECT_EQ(fakeOracle().liveHandles(), 0) << "a client handle was not freed";
-}
-
 void OracleEngineTest::SetUp() {
     seedFakeOracle();
     createSqliteDatabase(localDatabase(), "CREATE TABLE CLIENTES (ID INTEGER);");
@@ -45,7 +40,8 @@ void OracleEngineTest::SetUp() {
 
 void OracleEngineTest::TearDown() {
     EngineTest::TearDown();
-    expectFakeOracleClosed();
+    EXPECT_EQ(fake().openSessions(), 0) << "a session was not logged off";
+    EXPECT_EQ(fake().liveHandles(), 0) << "a client handle was not freed";
 }
 
 void OracleEngineTest::useClient(const std::string& clientPath, const std::string& moreAliases) {

@@ -19,9 +19,6 @@ const FakeClient& seedFakeOracle();
 // and LEJANA (user SCOTT on a service that does not answer).
 std::string fakeOracleAliases();
 
-// Fails the running test when a session or a client handle of the fake client is left open.
-void expectFakeOracleClosed();
-
 // The engine on the seeded fake client with the aliases above, the local database holding
 // CLIENTES (ID). Every test ends with nothing of the client left open.
 class OracleEngineTest : public EngineTest {
