@@ -2,13 +2,22 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
-// The terminator choices in the order of the window's radio group.
-const std::vector<std::string> Terminadores = {"punto-y-coma", "coma", "espacio", "tabulador"};
+// The window's start values: what an option not given leaves, as the help says.
+const TDatosGeneracion Inicio;
 
-const std::vector<std::string> Ejecutables = {"sqlldr", "sqlldr73"};
+// The terminators and the loaders in the order of the window's choices.
+const std::vector<std::string> NombresTerminador = [] {
+    std::vector<std::string> Nombres;
+    for (const TTerminador& Terminador : Terminadores)
+        Nombres.push_back(Terminador.Opcion);
+    return Nombres;
+}();
+
+const std::vector<std::string> NombresEjecutable(std::begin(Ejecutables), std::end(Ejecutables));
 
 // The longest run of lines comprobar reads, so that a typing slip cannot make it read a file of
 // any size.
@@ -42,10 +51,10 @@ std::size_t NumeroDeLineas(const std::string& Valor) {
 
 struct TOpcion {
     const char* Nombre;
-    const char* Valor; // nullptr for a switch
+    std::string Valor; // empty for a switch
     bool Generar;
     bool Comprobar;
-    const char* Descripcion;
+    std::string Descripcion;
     std::function<void(TOpciones&, const std::string&)> Aplicar;
 };
 
@@ -53,43 +62,47 @@ const std::vector<TOpcion>& Opciones() {
     static const std::vector<TOpcion> Todas = {
         {"--alias", "NOMBRE", true, true,
          "alias del motor de base de datos (por omisión ninguno: la base de datos local)",
-         [](TOpciones& o, const std::string& v) { o.Alias = v; }},
+         [](TOpciones& o, const std::string& v) { o.Datos.Alias = v; }},
         {"--tabla", "NOMBRE", true, true, "una tabla; se puede repetir",
          [](TOpciones& o, const std::string& v) { o.Tablas.push_back(v); }},
-        {"--todas", nullptr, true, false, "todas las tablas del alias",
+        {"--todas", "", true, false, "todas las tablas del alias",
          [](TOpciones& o, const std::string&) { o.Todas = true; }},
         {"--archivo-plano", "RUTA", true, true,
          "el archivo plano; {tabla} se cambia por el nombre de cada tabla",
-         [](TOpciones& o, const std::string& v) { o.ArchivoPlano = v; }},
-        {"--terminador", "punto-y-coma|coma|espacio|tabulador", true, true,
-         "el terminador de campo (por omisión punto-y-coma)",
+         [](TOpciones& o, const std::string& v) { o.Datos.ArchivoPlano = v; }},
+        {"--terminador", Lista(NombresTerminador), true, true,
+         "el terminador de campo (por omisión " +
+             NombresTerminador[static_cast<std::size_t>(Inicio.Terminador)] + ")",
          [](TOpciones& o, const std::string& v) {
-             o.Terminador = Indice(Terminadores, v, "--terminador");
+             o.Datos.Terminador = Indice(NombresTerminador, v, "--terminador");
          }},
-        {"--sin-comillas", nullptr, true, true,
+        {"--sin-comillas", "", true, true,
          "los campos no van entre comillas (por omisión pueden ir)",
-         [](TOpciones& o, const std::string&) { o.IncluirOptionally = false; }},
+         [](TOpciones& o, const std::string&) { o.Datos.IncluirOptionally = false; }},
         {"--formato-fecha", "MASCARA", true, false,
-         "la máscara de las columnas de fecha (por omisión \"DD MM YYYY\")",
-         [](TOpciones& o, const std::string& v) { o.FormatoFecha = v; }},
+         "la máscara de las columnas de fecha (por omisión \"" + Inicio.FormatoFecha + "\")",
+         [](TOpciones& o, const std::string& v) { o.Datos.FormatoFecha = v; }},
         {"--directorio", "DIR", true, false,
          "donde se escriben los dos archivos (por omisión el directorio de trabajo)",
          [](TOpciones& o, const std::string& v) { o.Directorio = v; }},
-        {"--ejecutable", "sqlldr|sqlldr73", true, false, "el cargador (por omisión sqlldr)",
+        {"--ejecutable", Lista(NombresEjecutable), true, false,
+         "el cargador (por omisión " + Inicio.Ejecutable + ")",
          [](TOpciones& o, const std::string& v) {
-             o.Ejecutable =
-                 Ejecutables[static_cast<std::size_t>(Indice(Ejecutables, v, "--ejecutable"))];
+             o.Datos.Ejecutable = NombresEjecutable[static_cast<std::size_t>(
+                 Indice(NombresEjecutable, v, "--ejecutable"))];
          }},
         {"--servidor", "NOMBRE", true, false,
-         "el servidor de Oracle del cargador (por omisión ORCL)",
-         [](TOpciones& o, const std::string& v) { o.Servidor = v; }},
+         "el servidor de Oracle del cargador (por omisión " + Inicio.Servidor + ")",
+         [](TOpciones& o, const std::string& v) { o.Datos.Servidor = v; }},
         {"--usuario", "NOMBRE", true, false, "el usuario del cargador (sin omisión)",
-         [](TOpciones& o, const std::string& v) { o.Usuario = v; }},
+         [](TOpciones& o, const std::string& v) { o.Datos.Usuario = v; }},
         {"--usuario-bd", "NOMBRE", true, true,
          "el usuario para leer las columnas de un alias de Oracle (por omisión el USER NAME del "
          "alias)",
          [](TOpciones& o, const std::string& v) { o.UsuarioBd = v; }},
-        {"--lineas", "N", false, true, "cuántas líneas se leen como mucho (por omisión 100)",
+        {"--lineas", "N", false, true,
+         "cuántas líneas se leen como mucho (por omisión " + std::to_string(TOpciones{}.Lineas) +
+             ")",
          [](TOpciones& o, const std::string& v) { o.Lineas = NumeroDeLineas(v); }},
     };
     return Todas;
@@ -136,7 +149,7 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
             throw ErrorDeUso(Nombre + " se dio más de una vez");
         Dadas.push_back(Nombre);
         std::string Valor;
-        if (!Opcion.Valor) {
+        if (Opcion.Valor.empty()) {
             if (Igual != std::string::npos)
                 throw ErrorDeUso(Nombre + " no lleva valor");
         } else if (Igual != std::string::npos) {
@@ -168,8 +181,8 @@ std::string TextoAyuda() {
                         "Opciones:\n";
     for (const TOpcion& Opcion : Opciones()) {
         std::string Linea = std::string("  ") + Opcion.Nombre;
-        if (Opcion.Valor)
-            Linea += std::string(" ") + Opcion.Valor;
+        if (!Opcion.Valor.empty())
+            Linea += " " + Opcion.Valor;
         Texto += Linea + "\n      " + Opcion.Descripcion;
         if (!(Opcion.Generar && Opcion.Comprobar))
             Texto += Opcion.Generar ? " [generar]" : " [comprobar]";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "cli/ComprobacionPlano.h"
+#include "generation/DatosGeneracion.h"
+
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -11,19 +14,14 @@ enum class TOrden { generar, comprobar, ayuda };
 
 struct TOpciones {
     TOrden Orden = TOrden::ayuda;
-    std::string Alias;
+    // What the options give of a run, the window's start values otherwise; ArchivoPlano may hold
+    // {tabla}, and the table, the two paths and the password are filled for each table.
+    TDatosGeneracion Datos;
     std::vector<std::string> Tablas;
     bool Todas = false;
-    std::string ArchivoPlano;
-    int Terminador = 0;
-    bool IncluirOptionally = true;
-    std::string FormatoFecha = "DD MM YYYY";
     std::optional<std::string> Directorio; // the working directory when not given
-    std::string Ejecutable = "sqlldr";
-    std::string Servidor = "ORCL";
-    std::string Usuario;
     std::optional<std::string> UsuarioBd;
-    std::size_t Lineas = 100;
+    std::size_t Lineas = TLecturaPlano{}.Lineas;
 };
 
 // A command line that cannot be run as written; exit status 2.

@@ -4,6 +4,8 @@
 #include "database/Engine.h"
 #include "generation/ArchivoControl.h"
 #include "generation/Descripcion.h"
+#include "generation/EscribirArchivos.h"
+#include "generation/NombresArchivo.h"
 #include "runtime/Directories.h"
 #include "runtime/HostProfile.h"
 #include "runtime/Paths.h"
@@ -41,7 +43,7 @@ std::optional<std::vector<std::string>> TablasDeLaOrden(const TOpciones& Opcione
     std::vector<std::string> Tablas = Opciones.Tablas;
     if (Opciones.Todas) {
         try {
-            database::Engine::instance().tableNames(Opciones.Alias, true, Tablas);
+            database::Engine::instance().tableNames(Opciones.Datos.Alias, true, Tablas);
         } catch (const std::exception& Error) {
             Errores << "No se pueden listar las tablas: " << Error.what() << ".\n";
             return std::nullopt;
@@ -72,8 +74,8 @@ std::string PasswordDelCargador(const TOpciones& Opciones) {
     if (const char* Password = std::getenv("LINDQUAL_PASSWORD"))
         return Password;
     // Without a terminal the password stays empty and every table reports it as the window does.
-    return runtime::readHiddenLine("Password de " + Opciones.Usuario + "@" + Opciones.Servidor +
-                                   " para el cargador: ")
+    return runtime::readHiddenLine("Password de " + Opciones.Datos.Usuario + "@" +
+                                   Opciones.Datos.Servidor + " para el cargador: ")
         .value_or("");
 }
 
@@ -84,14 +86,7 @@ int OrdenGenerar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& 
     const runtime::HostProfile& Perfil = runtime::HostProfile::native();
     const std::string Directorio = runtime::excludeTrailingSeparator(
         Opciones.Directorio.value_or(runtime::workingDirectory()), Perfil);
-    TDatosGeneracion Base;
-    Base.Alias = Opciones.Alias;
-    Base.Terminador = Opciones.Terminador;
-    Base.IncluirOptionally = Opciones.IncluirOptionally;
-    Base.FormatoFecha = Opciones.FormatoFecha;
-    Base.Ejecutable = Opciones.Ejecutable;
-    Base.Servidor = Opciones.Servidor;
-    Base.Usuario = Opciones.Usuario;
+    TDatosGeneracion Base = Opciones.Datos;
     Base.DirectorioBatch = Directorio;
 
     const auto Tablas = TablasDeLaOrden(Opciones, Errores);
@@ -104,8 +99,8 @@ int OrdenGenerar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& 
         ParaCadaTabla(*Tablas, Salida, Errores, Progreso, [&](const std::string& Tabla) {
             TDatosGeneracion Datos = Base;
             Datos.Tabla = Tabla;
-            Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.ArchivoPlano, Tabla);
-            Datos.ArchivoControl = Directorio + Perfil.separator + Tabla + ".ctl";
+            Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
+            Datos.ArchivoControl = NombreArchivoControl(Directorio, Tabla, Perfil);
             EscribirArchivos(Consulta, Datos);
         });
     if (Progreso && Fallos == 0)
@@ -115,19 +110,19 @@ int OrdenGenerar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& 
 
 int OrdenComprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores) {
     TLecturaPlano Lectura;
-    Lectura.Terminador = CaracterTerminador(Opciones.Terminador);
-    Lectura.IncluirOptionally = Opciones.IncluirOptionally;
+    Lectura.Terminador = CaracterTerminador(Opciones.Datos.Terminador);
+    Lectura.IncluirOptionally = Opciones.Datos.IncluirOptionally;
     Lectura.Lineas = Opciones.Lineas;
     bool Hallado = false;
 
     database::Query Consulta;
     const int Fallos =
         ParaCadaTabla(Opciones.Tablas, Salida, Errores, false, [&](const std::string& Tabla) {
-            const std::string Plano = ArchivoPlanoDe(Opciones.ArchivoPlano, Tabla);
+            const std::string Plano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
             if (runtime::trim(Plano).empty())
                 throw std::runtime_error("Archivo Plano Inválido");
             const std::vector<TColumnaCarga> Columnas =
-                DescribirTabla(Consulta, Opciones.Alias, Tabla);
+                DescribirTabla(Consulta, Opciones.Datos.Alias, Tabla).Columnas;
             // Only a regular file: a FIFO or a device could hold the read or never end. The
             // runtime's check takes the name in the host's narrow encoding.
             std::ifstream Archivo;

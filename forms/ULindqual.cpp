@@ -4,8 +4,8 @@
 #include "forms/UDirectorio.h"
 #include "forms/UFmtFech.h"
 #include "generation/Generacion.h"
+#include "generation/NombresArchivo.h"
 #include "generation/Validacion.h"
-#include "runtime/HostProfile.h"
 #include "ui/AccessibleName.h"
 #include "ui/Colours.h"
 #include "ui/CreateControl.h"
@@ -13,6 +13,13 @@
 #include "ui/NarrowText.h"
 
 #include <QImage>
+
+namespace {
+
+// What the window shows at its start.
+const TDatosGeneracion Inicio;
+
+} // namespace
 
 TFrmLindqual* FrmLindqual = nullptr;
 
@@ -58,20 +65,21 @@ void TFrmLindqual::CrearGroupBox1() {
     BtnFormatoFecha = ui::createControl<QPushButton>(GroupBox1, "BtnFormatoFecha", {8, 64, 113, 25},
                                                      QStringLiteral("Formato de Fecha"));
     EdtFormatoFecha = ui::createControl<QLineEdit>(GroupBox1, "EdtFormatoFecha", {128, 64, 121, 21},
-                                                   QStringLiteral("DD MM YYYY"));
+                                                   ui::widen(Inicio.FormatoFecha));
     EdtFormatoFecha->setEnabled(false);
     ui::setColour(EdtFormatoFecha, ui::Colour::ButtonFace);
     ui::nameAfter(EdtFormatoFecha, BtnFormatoFecha->text());
-    RadGrpTerminador = ui::createControl<ui::RadioGroup>(
-        GroupBox1, "RadGrpTerminador", {8, 96, 241, 57}, QStringLiteral(" Terminador de Campos "),
-        QStringList{QStringLiteral("Punto y coma"), QStringLiteral("Coma"),
-                    QStringLiteral("Espacio"), QStringLiteral("Tabulador")},
-        2);
-    RadGrpTerminador->setItemIndex(0);
+    QStringList Titulos;
+    for (const TTerminador& Terminador : Terminadores)
+        Titulos.append(QString::fromUtf8(Terminador.Titulo));
+    RadGrpTerminador =
+        ui::createControl<ui::RadioGroup>(GroupBox1, "RadGrpTerminador", {8, 96, 241, 57},
+                                          QStringLiteral(" Terminador de Campos "), Titulos, 2);
+    RadGrpTerminador->setItemIndex(Inicio.Terminador);
     ChkBoxIncluirOptionally =
         ui::createControl<QCheckBox>(GroupBox1, "ChkBoxIncluirOptionally", {16, 160, 305, 17},
                                      QStringLiteral("Incluir OPTIONALLY ENCLOSED BY '\"'"));
-    ChkBoxIncluirOptionally->setChecked(true);
+    ChkBoxIncluirOptionally->setChecked(Inicio.IncluirOptionally);
     Label1 = ui::createControl<ui::Label>(GroupBox1, "Label1", {10, 192, 0, 0},
                                           QStringLiteral("Archivo de Control"));
     BitBtn2 = ui::createControl<ui::BitButton>(GroupBox1, "BitBtn2", {10, 208, 71, 25},
@@ -89,12 +97,13 @@ void TFrmLindqual::CrearGroupBox2() {
                                           QStringLiteral("Ejecutable"));
     CmbBoxEjecutable =
         ui::createControl<ui::ComboBox>(GroupBox2, "CmbBoxEjecutable", {8, 32, 113, 21}, false);
-    CmbBoxEjecutable->addItems({QStringLiteral("sqlldr"), QStringLiteral("sqlldr73")});
+    for (const char* Ejecutable : Ejecutables)
+        CmbBoxEjecutable->addItem(QString::fromUtf8(Ejecutable));
     ui::nameAfter(CmbBoxEjecutable, Label3);
     Label2 = ui::createControl<ui::Label>(GroupBox2, "Label2", {136, 16, 0, 0},
                                           QStringLiteral("Servidor"));
     EdtServidor = ui::createControl<QLineEdit>(GroupBox2, "EdtServidor", {136, 32, 113, 21},
-                                               QStringLiteral("ORCL"));
+                                               ui::widen(Inicio.Servidor));
     ui::nameAfter(EdtServidor, Label2);
     Label4 =
         ui::createControl<ui::Label>(GroupBox2, "Label4", {8, 56, 0, 0}, QStringLiteral("Usuario"));
@@ -170,11 +179,10 @@ void TFrmLindqual::BitBtn2Click(QObject*) {
     if (FrmDirectorio->showModal() != ui::mrOk)
         return;
     // Read after the dialog: with no table selected this fails and the path stays.
-    const QString Tabla = LstBoxTablas->itemText(LstBoxTablas->itemIndex());
-    ComprobarNombreTabla(ui::narrow(Tabla));
-    LblArchivoDeControl->setCaption(FrmDirectorio->DrcLstBoxDirectorio->directory() +
-                                    QLatin1Char(runtime::HostProfile::native().separator) + Tabla +
-                                    QStringLiteral(".ctl"));
+    const std::string Tabla = ui::narrow(LstBoxTablas->itemText(LstBoxTablas->itemIndex()));
+    ComprobarNombreTabla(Tabla);
+    LblArchivoDeControl->setCaption(ui::widen(
+        NombreArchivoControl(ui::narrow(FrmDirectorio->DrcLstBoxDirectorio->directory()), Tabla)));
 }
 
 void TFrmLindqual::BitBtnOkClick(QObject*) {

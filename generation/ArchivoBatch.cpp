@@ -1,11 +1,8 @@
 #include "generation/ArchivoBatch.h"
 
+#include "generation/NombresArchivo.h"
 #include "runtime/ShellWord.h"
 #include "runtime/TextFile.h"
-
-std::string NombreArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
-    return Datos.DirectorioBatch + Perfil.separator + Datos.Tabla + Perfil.batchExtension;
-}
 
 std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
     const std::string Login = Datos.Usuario + "/" + Datos.Password + "@" + Datos.Servidor;

@@ -3,19 +3,11 @@
 #include "runtime/Paths.h"
 #include "runtime/TextFile.h"
 
+#include <iterator>
+
 std::string CaracterTerminador(int Terminador) {
-    switch (Terminador) {
-    case 0:
-        return ";";
-    case 1:
-        return ",";
-    case 2:
-        return " ";
-    case 3:
-        return "\t";
-    default:
-        return "";
-    }
+    const bool Valido = Terminador >= 0 && Terminador < static_cast<int>(std::size(Terminadores));
+    return Valido ? Terminadores[Terminador].Caracter : "";
 }
 
 namespace {

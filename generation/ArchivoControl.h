@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The character of terminator choice 0 to 3 (";", ",", a blank, a TAB); nothing for another.
+// The character of a terminator choice; nothing for an index outside the choices.
 std::string CaracterTerminador(int Terminador);
 
 // Writes the SQL*Loader control file at Datos.ArchivoControl, making its directory first.

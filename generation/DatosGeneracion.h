@@ -4,18 +4,38 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
-// The inputs of one generation run, as the main window reads them at "Generar".
+// One field terminator choice, at its index of TDatosGeneracion::Terminador.
+struct TTerminador {
+    const char* Titulo;   // the window's radio button
+    const char* Opcion;   // the command line's value
+    const char* Caracter; // what the control file writes
+};
+
+// In the order of the window's radio group, which the command line follows.
+inline constexpr TTerminador Terminadores[] = {
+    {"Punto y coma", "punto-y-coma", ";"},
+    {"Coma", "coma", ","},
+    {"Espacio", "espacio", " "},
+    {"Tabulador", "tabulador", "\t"},
+};
+
+// The loaders the batch file can run, the first chosen at the start.
+inline constexpr const char* Ejecutables[] = {"sqlldr", "sqlldr73"};
+
+// The inputs of one generation run, as the main window reads them at "Generar". The initial
+// values are what the window shows at its start and what the command line takes when not told.
 struct TDatosGeneracion {
     std::string Alias;
     std::string Tabla;
     std::string ArchivoPlano;
     std::string ArchivoControl;
-    int Terminador = 0; // 0 ";", 1 ",", 2 blank, 3 TAB
+    int Terminador = 0;
     bool IncluirOptionally = true;
-    std::string FormatoFecha;
-    std::string Ejecutable;
-    std::string Servidor;
+    std::string FormatoFecha = "DD MM YYYY";
+    std::string Ejecutable = Ejecutables[0];
+    std::string Servidor = "ORCL";
     std::string Usuario;
     std::string Password;
     std::string DirectorioBatch;
@@ -26,4 +46,10 @@ struct TColumnaCarga {
     std::string Nombre; // as the control file writes it, quoted where Oracle needs it
     database::FieldType Tipo = database::FieldType::ftUnknown;
     std::size_t Longitud = 0; // a character column's largest value in bytes; 0 when not known
+};
+
+// The described table: its name as the control file writes it and its columns in their order.
+struct TTablaCarga {
+    std::string Nombre;
+    std::vector<TColumnaCarga> Columnas;
 };

@@ -1,7 +1,7 @@
 #include "generation/Generacion.h"
 
 #include "catalogue/DtLindqual.h"
-#include "generation/Descripcion.h"
+#include "generation/EscribirArchivos.h"
 #include "ui/MessageBox.h"
 
 void GenerarArchivos(const TDatosGeneracion& Datos) {

@@ -25,6 +25,8 @@ void ValidarDatos(const TDatosGeneracion& Datos) {
         throw std::runtime_error("Archivo Plano Inválido");
     if (Vacio(Datos.FormatoFecha))
         throw std::runtime_error("Formato de fecha no válido");
+    // Untrimmed, unlike the paths: a listed table name is never empty, so only "none selected"
+    // fails here.
     if (Datos.Tabla.empty())
         throw std::runtime_error("Debe seleccionar una tabla");
     if (Vacio(Datos.ArchivoControl))

@@ -98,12 +98,4 @@ void Engine::tableNames(const std::string& alias, bool systemTables,
     names = connection(alias).tableNames(systemTables);
 }
 
-std::string Engine::tableReference(const std::string& alias, const std::string& table) {
-    return driverFor(alias).tableReference(table);
-}
-
-std::string Engine::loaderName(const std::string& alias, const std::string& name, NameKind kind) {
-    return driverFor(alias).loaderName(name, kind);
-}
-
 } // namespace database

@@ -37,15 +37,15 @@ public:
     void tableNames(const std::string& alias, bool systemTables, std::vector<std::string>& names);
 
     Connection& connection(const std::string& alias);
-    std::string tableReference(const std::string& alias, const std::string& table);
-    std::string loaderName(const std::string& alias, const std::string& name, NameKind kind);
+
+    // The driver the alias's TYPE names, for a caller that writes many names of one alias.
+    Driver& driverFor(const std::string& alias);
 
 private:
     Engine() = default;
     ~Engine();
 
     const Config& config();
-    Driver& driverFor(const std::string& alias);
     const ConfigSection& section(const std::string& alias);
 
     std::optional<std::string> m_configPath;

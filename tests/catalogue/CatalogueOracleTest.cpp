@@ -1,11 +1,9 @@
 #include "catalogue/DtLindqual.h"
 #include "database/Engine.h"
-#include "fakeoci/FakeClient.h"
 #include "forms/ULindqual.h"
 #include "generation/Generacion.h"
+#include "support/FakeOracle.h"
 #include "support/Modal.h"
-#include "support/SqliteFile.h"
-#include "support/TempDir.h"
 #include "ui/LoginDialog.h"
 
 #include <QApplication>
@@ -23,11 +21,6 @@
 using database::Engine;
 
 namespace {
-
-const FakeClient& fake() {
-    static const FakeClient client;
-    return client;
-}
 
 // What the login dialog showed.
 struct Acceso {
@@ -70,47 +63,29 @@ void rechazarDialogos() {
     });
 }
 
-// The Oracle aliases on the fake client, a local SQLite database, and the real login dialog as
-// the engine's prompt.
-class CatalogoOracle : public ::testing::Test {
+// The shared Oracle aliases on the fake client, with one of another user and two the window does
+// not list, a local SQLite database, and the real login dialog as the engine's prompt.
+class CatalogoOracle : public OracleEngineTest {
 protected:
     void SetUp() override {
+        OracleEngineTest::SetUp();
         DtmLindqual = &m_dtm;
         FrmLindqual = &m_frm;
-        const FakeClient& cliente = fake();
-        cliente.reset();
-        cliente.addService("fakehost/ORCL");
-        cliente.addUser("SCOTT", "tiger");
-        cliente.addUser("HR", "hr");
-        cliente.addColumn("SCOTT", "EMP", "EMPNO", "NUMBER(4)");
-        cliente.addColumn("SCOTT", "EMP", "ENAME", "VARCHAR2(10)");
-        cliente.addColumn("SCOTT", "EMP", "HIREDATE", "DATE");
-        cliente.addColumn("SCOTT", "DEPT", "DEPTNO", "NUMBER(2)");
-        cliente.addColumn("HR", "EMPLOYEES", "EMPLOYEE_ID", "NUMBER(6)");
-        createSqliteDatabase(m_dir / "local.sqlite", "CREATE TABLE CLIENTES (ID INTEGER);");
         configurar(FakeClient::path());
         Engine::instance().setLoginPrompt(&m_login);
         m_dtm.CargarAlias();
     }
     void TearDown() override {
-        Engine::instance().shutdown();
-        Engine::instance().setLoginPrompt(nullptr);
-        Engine::instance().setConfigPath(std::nullopt);
+        OracleEngineTest::TearDown();
         FrmLindqual = nullptr;
         DtmLindqual = nullptr;
-        EXPECT_EQ(fake().openSessions(), 0) << "a session was not logged off";
     }
 
     void configurar(const std::string& cliente) {
-        Engine::instance().shutdown();
-        Engine::instance().setConfigPath(writeEngineConfig(
-            m_dir.path(), "[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" +
-                              "\nORACLE CLIENT = " + cliente +
-                              "\n[PRODUCCION]\nTYPE = ORACLE\nSERVER NAME = fakehost/ORCL\n"
-                              "USER NAME = SCOTT\n[minusculas]\nTYPE = oracle\n"
-                              "SERVER NAME = fakehost/ORCL\n[LOCAL]\nTYPE = STANDARD\n"
-                              "[DESARROLLO]\nTYPE = ORACLE\nSERVER NAME = fakehost/ORCL\n"
-                              "USER NAME = HR\n"));
+        useClient(cliente, "[minusculas]\nTYPE = oracle\nSERVER NAME = fakehost/ORCL\n"
+                           "[LOCAL]\nTYPE = STANDARD\n"
+                           "[DESARROLLO]\nTYPE = ORACLE\nSERVER NAME = fakehost/ORCL\n"
+                           "USER NAME = HR\n");
     }
 
     // Answers the next login dialog with the password (Enter) or with Esc when there is none;
@@ -155,23 +130,29 @@ protected:
 
     QStringList tablas() const { return m_frm.LstBoxTablas->items(); }
 
-    TempDir m_dir;
     ui::LoginDialog m_login;
     TDtmLindqual m_dtm;
     TFrmLindqual m_frm;
     std::vector<Acceso> m_accesos;
 };
 
-const QStringList tablasDeScott{QStringLiteral("DEPT"), QStringLiteral("EMP"),
-                                QStringLiteral("HR.EMPLOYEES")};
-const QStringList tablasDeHr{QStringLiteral("EMPLOYEES"), QStringLiteral("SCOTT.DEPT"),
-                             QStringLiteral("SCOTT.EMP")};
+// Sorted as the list shows them.
+const QStringList tablasDeScott{QStringLiteral("EMP"), QStringLiteral("HR.Centros de Coste"),
+                                QStringLiteral("HR.DEPARTMENTS"), QStringLiteral("Mixed Case"),
+                                QStringLiteral("SYS.OBJ$")};
+const QStringList tablasDeHr{QStringLiteral("Centros de Coste"), QStringLiteral("DEPARTMENTS"),
+                             QStringLiteral("SCOTT.EMP"), QStringLiteral("SCOTT.Mixed Case"),
+                             QStringLiteral("SYS.OBJ$")};
+
+// The alias box's place of DESARROLLO, HR's alias.
+constexpr int desarrollo = 3;
 
 TEST_F(CatalogoOracle, ListsTheOracleAliasesInTheConfigurationsOrder) {
     QStringList alias;
     for (int i = 0; i < m_frm.CmbBoxAlias->count(); ++i)
         alias.append(m_frm.CmbBoxAlias->itemText(i));
-    EXPECT_EQ(alias, (QStringList{QStringLiteral("PRODUCCION"), QStringLiteral("DESARROLLO")}));
+    EXPECT_EQ(alias, (QStringList{QStringLiteral("PRODUCCION"), QStringLiteral("SINUSUARIO"),
+                                  QStringLiteral("LEJANA"), QStringLiteral("DESARROLLO")}));
 }
 
 TEST_F(CatalogoOracle, AsksTheLoginAtTheFirstListingOfEachAliasOnly) {
@@ -184,7 +165,7 @@ TEST_F(CatalogoOracle, AsksTheLoginAtTheFirstListingOfEachAliasOnly) {
     EXPECT_EQ(tablas(), tablasDeScott);
 
     responderAcceso(QStringLiteral("hr"));
-    elegir(1);
+    elegir(desarrollo);
     EXPECT_EQ(tablas(), tablasDeHr);
     EXPECT_EQ(m_accesos.back(), (Acceso{QStringLiteral("DESARROLLO"), "HR"}));
 

@@ -1,10 +1,9 @@
 #include "catalogue/DtLindqual.h"
 #include "database/DatabaseError.h"
-#include "database/Engine.h"
 #include "forms/ULindqual.h"
+#include "support/EngineTest.h"
 #include "support/Modal.h"
 #include "support/SqliteFile.h"
-#include "support/TempDir.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -12,32 +11,24 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
-using database::Engine;
-
 namespace {
 
-class Catalogo : public ::testing::Test {
+class Catalogo : public EngineTest {
 protected:
     void SetUp() override {
         DtmLindqual = &m_dtm;
         FrmLindqual = &m_frm;
-        createSqliteDatabase(m_dir / "local.sqlite",
+        createSqliteDatabase(localDatabase(),
                              "CREATE TABLE empleados (A INT); CREATE TABLE Zeta (A INT);"
                              "CREATE TABLE Área (A INT); CREATE TABLE BETA (A INT);");
         createSqliteDatabase(m_dir / "otra.sqlite", "CREATE TABLE OTRA (A INT);");
-        configurar("[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" +
-                   "\n[PRUEBAS]\nTYPE = STANDARD\nPATH = " + m_dir / "otra.sqlite" +
-                   "\n[ROTA]\nTYPE = STANDARD\nPATH = " + m_dir / "falta.sqlite" + "\n");
+        useConfig(engineSection() + "[PRUEBAS]\nTYPE = STANDARD\nPATH = " + m_dir / "otra.sqlite" +
+                  "\n[ROTA]\nTYPE = STANDARD\nPATH = " + m_dir / "falta.sqlite" + "\n");
     }
     void TearDown() override {
-        Engine::instance().shutdown();
-        Engine::instance().setConfigPath(std::nullopt);
+        EngineTest::TearDown();
         FrmLindqual = nullptr;
         DtmLindqual = nullptr;
-    }
-    void configurar(const std::string& texto) {
-        Engine::instance().shutdown();
-        Engine::instance().setConfigPath(writeEngineConfig(m_dir.path(), texto));
     }
     QStringList alias() const {
         QStringList items;
@@ -46,7 +37,6 @@ protected:
         return items;
     }
 
-    TempDir m_dir;
     TDtmLindqual m_dtm;
     TFrmLindqual m_frm;
 };
@@ -69,8 +59,8 @@ TEST_F(Catalogo, WithoutOracleAliasesTheEmptyNameListsTheLocalTablesSorted) {
 }
 
 TEST_F(Catalogo, OnlyAliasesWhoseDriverIsExactlyOracleInTheirOrder) {
-    configurar("[ZETA]\nTYPE = ORACLE\n[menor]\nTYPE = oracle\n[LOCAL]\nTYPE = STANDARD\n"
-               "[ALFA]\nTYPE = ORACLE\n[OTRO]\nTYPE = PARADOX\n");
+    useConfig("[ZETA]\nTYPE = ORACLE\n[menor]\nTYPE = oracle\n[LOCAL]\nTYPE = STANDARD\n"
+              "[ALFA]\nTYPE = ORACLE\n[OTRO]\nTYPE = PARADOX\n");
     m_frm.CmbBoxAlias->addItem(QStringLiteral("ya estaba"));
     m_dtm.CargarAlias();
     EXPECT_EQ(alias(), (QStringList{QStringLiteral("ya estaba"), QStringLiteral("ZETA"),
@@ -78,7 +68,7 @@ TEST_F(Catalogo, OnlyAliasesWhoseDriverIsExactlyOracleInTheirOrder) {
 }
 
 TEST_F(Catalogo, AnEngineThatCannotStartLeavesTheBoxEmpty) {
-    configurar("not an ini file\n");
+    useConfig("not an ini file\n");
     EXPECT_THROW(m_dtm.CargarAlias(), database::DatabaseError);
     EXPECT_EQ(m_frm.CmbBoxAlias->count(), 0);
 }

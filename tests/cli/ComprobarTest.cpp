@@ -5,10 +5,10 @@
 
 namespace {
 
-class Comprobar : public LineaOrdenes {
+class Comprobar : public EngineTest {
 protected:
     void SetUp() override {
-        usarEsquema("CREATE TABLE CLIENTES (ID INTEGER, NOMBRE VARCHAR(5), ALTA DATE);");
+        useLocalDatabase("CREATE TABLE CLIENTES (ID INTEGER, NOMBRE VARCHAR(5), ALTA DATE);");
     }
     TResultado comprobar(const std::string& contenido, std::vector<std::string> extra = {}) {
         writeFile(m_dir / "clientes.txt", contenido);

@@ -1,6 +1,6 @@
-#include "Entorno.h"
 #include "LineaOrdenesFixture.h"
 #include "cli/Ordenes.h"
+#include "support/Environment.h"
 
 #include <filesystem>
 #include <set>
@@ -9,11 +9,11 @@ namespace {
 
 const std::string extension = runtime::HostProfile::native().batchExtension;
 
-class Generar : public LineaOrdenes {
+class Generar : public EngineTest {
 protected:
     void SetUp() override {
-        usarEsquema("CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, ALTA DATE,"
-                    " NOTAS VARCHAR(1000));");
+        useLocalDatabase("CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, ALTA DATE,"
+                         " NOTAS VARCHAR(1000));");
     }
 
     // generar for EMPLEADOS into out/, with `extra` after the options every run needs.
@@ -25,7 +25,7 @@ protected:
         return ejecutar(argumentos);
     }
 
-    VariableDeEntorno m_password{"LINDQUAL_PASSWORD", "tiger"};
+    Environment m_password{"LINDQUAL_PASSWORD", "tiger"};
 };
 
 std::set<std::string> archivos(const std::string& dir) {
@@ -96,8 +96,8 @@ TEST_F(Generar, WithoutADirectoryBothFilesGoToTheWorkingDirectory) {
 }
 
 TEST_F(Generar, ASchemaWithOneBadTableWritesTheOthersAndFails) {
-    usarEsquema("CREATE TABLE A (X INTEGER); CREATE TABLE \"x/y\" (X INTEGER);"
-                "CREATE TABLE \"Mixto B\" (F DATE); CREATE TABLE 'q\"x' (X INTEGER);");
+    useLocalDatabase("CREATE TABLE A (X INTEGER); CREATE TABLE \"x/y\" (X INTEGER);"
+                     "CREATE TABLE \"Mixto B\" (F DATE); CREATE TABLE 'q\"x' (X INTEGER);");
     const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", "/cargas/{tabla}.txt",
                                    "--usuario", "SCOTT", "--directorio", m_dir / "out"});
     EXPECT_EQ(r.Estado, 1);
@@ -143,7 +143,7 @@ TEST_F(Generar, EveryFailureIsOneLineNamingItsTable) {
 }
 
 TEST_F(Generar, APasswordWithALineBreakIsRefusedAndNeverShown) {
-    VariableDeEntorno password("LINDQUAL_PASSWORD", "secreto\nrm -rf x");
+    Environment password("LINDQUAL_PASSWORD", "secreto\nrm -rf x");
     const TResultado r = generar();
     EXPECT_EQ(r.Estado, 1);
     EXPECT_EQ(r.Errores, "Tabla EMPLEADOS: Password no válido.\n");
@@ -151,7 +151,7 @@ TEST_F(Generar, APasswordWithALineBreakIsRefusedAndNeverShown) {
 }
 
 TEST_F(Generar, OnATerminalEachTableIsALineOfProgress) {
-    usarEsquema("CREATE TABLE B (X INTEGER);");
+    useLocalDatabase("CREATE TABLE B (X INTEGER);");
     const TOpciones opciones = LeerOpciones({"generar", "--todas", "--archivo-plano", "p",
                                              "--usuario", "SCOTT", "--directorio", m_dir / "out"});
     std::ostringstream salida, errores;

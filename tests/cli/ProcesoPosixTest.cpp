@@ -1,4 +1,5 @@
 #include "LineaOrdenesFixture.h"
+#include "support/FakeOracle.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -45,14 +46,12 @@ TResultado proceso(const TempDir& dir, const std::vector<std::string>& argumento
             readFile(dir / "stderr")};
 }
 
-class Proceso : public LineaOrdenes {
+// The program reads the configuration the test writes; the engine of the test itself is not used.
+class Proceso : public EngineTest {
 protected:
     void SetUp() override {
-        createSqliteDatabase(m_dir / "local.sqlite", "CREATE TABLE EMPLEADOS (CODIGO INTEGER);");
-        m_config =
-            writeEngineConfig(m_dir.path(), "[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" +
-                                                "\n[PRODUCCION]\nTYPE = ORACLE\n"
-                                                "SERVER NAME = fakehost/ORCL\nUSER NAME = SCOTT\n");
+        createSqliteDatabase(localDatabase(), "CREATE TABLE EMPLEADOS (CODIGO INTEGER);");
+        m_config = writeEngineConfig(m_dir.path(), engineSection() + fakeOracleAliases());
     }
     TResultado generar(const std::vector<std::string>& extra,
                        const std::vector<std::string>& entorno) {

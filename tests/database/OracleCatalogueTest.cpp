@@ -61,7 +61,8 @@ TEST_F(OracleCatalogue, EveryListedTableIsDescribedThroughItsReference) {
     ASSERT_EQ(listed.size(), expected.size());
     for (std::size_t i = 0; i < listed.size(); ++i) {
         EXPECT_EQ(listed[i], expected[i].first);
-        const std::string reference = Engine::instance().tableReference("PRODUCCION", listed[i]);
+        const std::string reference =
+            Engine::instance().driverFor("PRODUCCION").tableReference(listed[i]);
         EXPECT_EQ(describe("PRODUCCION", reference), expected[i].second) << reference;
     }
 }

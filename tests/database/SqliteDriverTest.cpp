@@ -2,8 +2,8 @@
 #include "database/DatabaseError.h"
 #include "database/Engine.h"
 #include "database/Query.h"
+#include "support/EngineTest.h"
 #include "support/SqliteFile.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,43 +16,20 @@ using database::FieldType;
 
 namespace {
 
-class StandardDriver : public ::testing::Test {
+class StandardDriver : public EngineTest {
 protected:
     void SetUp() override {
-        createSqliteDatabase(m_dir / "local.sqlite",
+        createSqliteDatabase(localDatabase(),
                              "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, INGRESO DATE);"
                              "CREATE TABLE \"Mixed Name\" (A INT);"
                              "CREATE TABLE CONTADOR (ID INTEGER PRIMARY KEY AUTOINCREMENT);"
                              "CREATE VIEW VISTA AS SELECT * FROM EMPLEADOS;");
         createSqliteDatabase(m_dir / "pruebas.sqlite", "CREATE TABLE PRUEBA (X REAL);");
-        useConfig("[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" +
-                  "\n[PRUEBAS]\nTYPE = STANDARD\nPATH = " + m_dir / "pruebas.sqlite" +
+        useConfig(engineSection() +
+                  "[PRUEBAS]\nTYPE = STANDARD\nPATH = " + m_dir / "pruebas.sqlite" +
                   "\n[ROTA]\nTYPE = STANDARD\nPATH = " + m_dir / "missing.sqlite" +
                   "\n[RARA]\nTYPE = PARADOX\n");
     }
-    void TearDown() override {
-        Engine::instance().shutdown();
-        Engine::instance().setConfigPath(std::nullopt);
-    }
-    void useConfig(const std::string& text) {
-        Engine::instance().shutdown();
-        Engine::instance().setConfigPath(writeEngineConfig(m_dir.path(), text));
-    }
-    std::vector<std::string> tables(const std::string& alias) {
-        std::vector<std::string> names{"stale entry"};
-        Engine::instance().tableNames(alias, true, names);
-        return names;
-    }
-    std::string errorOf(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const DatabaseError& e) {
-            return e.what();
-        }
-        return "no error";
-    }
-
-    TempDir m_dir;
 };
 
 } // namespace
@@ -112,7 +89,7 @@ TEST_F(StandardDriver, TheDefaultLocalDatabaseMayBeMissingAndIsNeverCreated) {
 }
 
 TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice) {
-    createSqliteDatabase(m_dir / "local.sqlite",
+    createSqliteDatabase(localDatabase(),
                          "CREATE TABLE TIPOS (I INTEGER, T TEXT, D DATE, DT DATETIME, TS TIMESTAMP,"
                          " TM TIME, R REAL, N NUMERIC, B BLOB, V VARCHAR(10), U,"
                          " NOTAS VARCHAR(4000), CODIGO CHAR(255), C CLOB);");
@@ -190,9 +167,9 @@ TEST_F(StandardDriver, TheDescribeSeesTheTableAsAnotherConnectionLeftIt) {
         return query.fieldCount() ? query.field(query.fieldCount() - 1) : Field{};
     };
     EXPECT_EQ(describe(), (Field{"INGRESO", FieldType::ftDate}));
-    createSqliteDatabase(m_dir / "local.sqlite", "ALTER TABLE EMPLEADOS ADD NOTAS VARCHAR(500);");
+    createSqliteDatabase(localDatabase(), "ALTER TABLE EMPLEADOS ADD NOTAS VARCHAR(500);");
     EXPECT_EQ(describe(), (Field{"NOTAS", FieldType::ftString, 500}));
-    createSqliteDatabase(m_dir / "local.sqlite", "DROP TABLE EMPLEADOS;");
+    createSqliteDatabase(localDatabase(), "DROP TABLE EMPLEADOS;");
     EXPECT_EQ(errorOf(describe), "no such table: EMPLEADOS");
 }
 
@@ -207,5 +184,5 @@ TEST_F(StandardDriver, TableReferencesQuoteAnythingButPlainNames) {
         {"1abc", "\"1abc\""},
     };
     for (const auto& [name, reference] : cases)
-        EXPECT_EQ(Engine::instance().tableReference("", name), reference);
+        EXPECT_EQ(Engine::instance().driverFor("").tableReference(name), reference);
 }

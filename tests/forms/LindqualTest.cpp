@@ -1,14 +1,13 @@
 #include "Vista.h"
 #include "app/Arranque.h"
 #include "catalogue/DtLindqual.h"
-#include "database/Engine.h"
-#include "fakeoci/FakeClient.h"
 #include "forms/UDirectorio.h"
 #include "forms/UFmtFech.h"
 #include "forms/ULindqual.h"
+#include "support/EngineTest.h"
+#include "support/FakeOracle.h"
 #include "support/Modal.h"
 #include "support/SqliteFile.h"
-#include "support/TempDir.h"
 #include "ui/Application.h"
 
 #include <QAbstractButton>
@@ -25,34 +24,20 @@
 
 #include <filesystem>
 
-using database::Engine;
-
 namespace {
 
-const FakeClient& fake() {
-    static const FakeClient client;
-    return client;
-}
-
 // The program started as it starts, in a temporary working directory with a local database.
-class Programa : public ::testing::Test {
+class Programa : public EngineTest {
 protected:
     void SetUp() override {
-        createSqliteDatabase(
-            m_dir / "local.sqlite",
-            "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, INGRESO DATETIME);"
-            "CREATE TABLE CLIENTES (ID INTEGER, ALTA DATE);");
+        useLocalDatabase("CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, INGRESO DATETIME);"
+                         "CREATE TABLE CLIENTES (ID INTEGER, ALTA DATE);");
         std::filesystem::create_directory(m_dir / "salida");
-        configurar("[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" + "\n");
     }
     void TearDown() override {
         if (FrmLindqual)
             DestruirInstancias();
-        Engine::instance().setConfigPath(std::nullopt);
-    }
-    void configurar(const std::string& texto) {
-        Engine::instance().shutdown();
-        Engine::instance().setConfigPath(writeEngineConfig(m_dir.path(), texto));
+        EngineTest::TearDown();
     }
     void arrancar() {
         CrearInstancias();
@@ -71,7 +56,6 @@ protected:
         QTest::mouseClick(FrmLindqual->BitBtn2, Qt::LeftButton);
     }
 
-    TempDir m_dir;
     WorkingDirectory m_trabajo{m_dir.path()};
 };
 
@@ -97,7 +81,7 @@ TEST_F(Programa, StartsWithTheLocalTablesWhenNoOracleAliasIsConfigured) {
 TEST_F(Programa, AFirstStartWithoutConfigurationOrDatabaseListsNothingAndCreatesNothing) {
     TempDir vacio;
     WorkingDirectory aqui(vacio.path());
-    configurar("");
+    useConfig("");
     arrancar();
     EXPECT_EQ(FrmLindqual->LstBoxTablas->count(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -111,14 +95,9 @@ TEST_F(Programa, AFirstStartWithoutConfigurationOrDatabaseListsNothingAndCreates
 }
 
 TEST_F(Programa, StartsOnTheFirstOracleAliasWithItsFirstTable) {
-    fake().reset();
-    fake().addService("fakehost/ORCL");
-    fake().addUser("SCOTT", "tiger");
-    fake().addColumn("SCOTT", "EMP", "EMPNO", "NUMBER(4)");
-    fake().addColumn("SCOTT", "DEPT", "DEPTNO", "NUMBER(2)");
-    configurar(std::string("[ENGINE]\nORACLE CLIENT = ") + FakeClient::path() +
-               "\n[PRODUCCION]\nTYPE = ORACLE\nSERVER NAME = fakehost/ORCL\nUSER NAME = SCOTT\n"
-               "[PRUEBAS]\nTYPE = ORACLE\nSERVER NAME = fakehost/ORCL\n");
+    const FakeClient& fake = seedFakeOracle();
+    useConfig(std::string("[ENGINE]\nORACLE CLIENT = ") + FakeClient::path() + "\n" +
+              fakeOracleAliases());
     whenModal([](QWidget* login) {
         auto* password = login->findChild<QLineEdit*>(QStringLiteral("password"));
         ASSERT_NE(password, nullptr);
@@ -126,24 +105,26 @@ TEST_F(Programa, StartsOnTheFirstOracleAliasWithItsFirstTable) {
         QTest::keyClick(password, Qt::Key_Return);
     });
     arrancar();
-    EXPECT_EQ(FrmLindqual->CmbBoxAlias->count(), 2);
+    EXPECT_EQ(FrmLindqual->CmbBoxAlias->count(), 3);
     EXPECT_EQ(FrmLindqual->CmbBoxAlias->itemIndex(), 0);
     EXPECT_EQ(FrmLindqual->CmbBoxAlias->currentText(), "PRODUCCION");
-    EXPECT_EQ(FrmLindqual->LstBoxTablas->items(),
-              (QStringList{QStringLiteral("DEPT"), QStringLiteral("EMP")}));
+    const QStringList tablas{QStringLiteral("EMP"), QStringLiteral("HR.Centros de Coste"),
+                             QStringLiteral("HR.DEPARTMENTS"), QStringLiteral("Mixed Case"),
+                             QStringLiteral("SYS.OBJ$")};
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->items(), tablas);
     EXPECT_EQ(FrmLindqual->LstBoxTablas->itemIndex(), 0);
     EXPECT_EQ(FrmLindqual->CmbBoxEjecutable->currentText(), "sqlldr");
 
     // Every keystroke in the alias box lists the selected item's alias again, never the text.
-    fake().dropTable("SCOTT", "DEPT");
+    fake.dropTable("SCOTT", "EMP");
     QTest::keyClick(FrmLindqual->CmbBoxAlias->lineEdit(), Qt::Key_X);
-    EXPECT_EQ(FrmLindqual->LstBoxTablas->items(), QStringList{QStringLiteral("EMP")});
+    EXPECT_EQ(FrmLindqual->LstBoxTablas->items(), tablas.mid(1));
     EXPECT_EQ(FrmLindqual->LstBoxTablas->itemIndex(), -1);
-    fake().addColumn("SCOTT", "BONUS", "ENAME", "VARCHAR2(10)");
+    fake.addColumn("SCOTT", "BONUS", "ENAME", "VARCHAR2(10)");
     QTest::keyClick(FrmLindqual->CmbBoxAlias->lineEdit(), Qt::Key_Y);
     EXPECT_EQ(FrmLindqual->LstBoxTablas->items(),
-              (QStringList{QStringLiteral("BONUS"), QStringLiteral("EMP")}));
-    EXPECT_EQ(fake().logons(), 1);
+              QStringList{QStringLiteral("BONUS")} + tablas.mid(1));
+    EXPECT_EQ(fake.logons(), 1);
 }
 
 TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar) {
@@ -402,7 +383,7 @@ TEST_F(Programa, CaptionsAreWholeClearOfTheGroupFramesAndSpokenWithTheirFields) 
 }
 
 TEST_F(Programa, AFailureAtShowIsShownAndTheWindowStillOpens) {
-    configurar("this is not an engine configuration\n");
+    useConfig("this is not an engine configuration\n");
     QString texto;
     answerMessageBox(nullptr, &texto);
     arrancar();

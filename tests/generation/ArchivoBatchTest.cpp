@@ -1,4 +1,5 @@
 #include "generation/ArchivoBatch.h"
+#include "generation/NombresArchivo.h"
 #include "runtime/IoError.h"
 #include "support/DatosCompletos.h"
 #include "support/TempDir.h"
@@ -58,6 +59,9 @@ TEST(ArchivoBatch, FileNamesDoubleTheSeparatorAtARoot) {
     EXPECT_EQ(NombreArchivoBatch(datos, HostProfile::posix()), "//A.B.sh");
     datos.DirectorioBatch = "C:\\CARGAS";
     EXPECT_EQ(NombreArchivoBatch(datos, HostProfile::windows()), "C:\\CARGAS\\A.B.bat");
+    EXPECT_EQ(NombreArchivoControl("C:\\", "A.B", HostProfile::windows()), "C:\\\\A.B.ctl");
+    EXPECT_EQ(NombreArchivoControl("/", "A.B", HostProfile::posix()), "//A.B.ctl");
+    EXPECT_EQ(NombreArchivoControl("/cargas", "A.B", HostProfile::posix()), "/cargas/A.B.ctl");
 }
 
 TEST(ArchivoBatch, WindowsEscapesWhatTheCommandInterpreterActsOn) {

@@ -1,5 +1,6 @@
 #include "generation/ArchivoControl.h"
 #include "runtime/IoError.h"
+#include "support/FinDeLinea.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,6 @@ TDatosGeneracion datosEjemplo(const std::string& archivoControl) {
 const std::vector<TColumnaCarga> columnasEjemplo{{"CODIGO", FieldType::ftInteger},
                                                  {"NOMBRE", FieldType::ftString},
                                                  {"INGRESO", FieldType::ftDateTime}};
-
-std::string conFinDeLinea(std::string texto, const std::string& fin) {
-    std::string resultado;
-    for (char c : texto)
-        resultado += c == '\n' ? fin : std::string(1, c);
-    return resultado;
-}
 
 } // namespace
 

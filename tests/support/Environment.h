@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-// Sets an environment variable (or removes it, for null) for the scope's duration.
+// Sets an environment variable (or removes it, for null) for the scope's duration, then gives it
+// back its value or its absence.
 class Environment {
 public:
     Environment(const char* name, const char* value) : m_name(name) {
@@ -19,12 +20,13 @@ public:
 private:
     void set(const char* value) const {
 #ifdef _WIN32
-        _putenv_s(m_name, value ? value : "");
+        // mingw has no setenv; an empty value removes the variable.
+        _putenv_s(m_name.c_str(), value ? value : "");
 #else
-        value ? setenv(m_name, value, 1) : unsetenv(m_name);
+        value ? setenv(m_name.c_str(), value, 1) : unsetenv(m_name.c_str());
 #endif
     }
 
-    const char* m_name;
+    std::string m_name;
     std::optional<std::string> m_old;
 };

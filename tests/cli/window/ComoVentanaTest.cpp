@@ -1,44 +1,34 @@
 #include "catalogue/DtLindqual.h"
 #include "cli/LineaOrdenes.h"
-#include "database/Engine.h"
 #include "generation/Generacion.h"
+#include "generation/NombresArchivo.h"
 #include "runtime/HostProfile.h"
+#include "support/EngineTest.h"
+#include "support/Environment.h"
 #include "support/Modal.h"
-#include "support/SqliteFile.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
-
-using database::Engine;
 
 namespace {
 
-class ComoVentana : public ::testing::Test {
+class ComoVentana : public EngineTest {
 protected:
     void SetUp() override {
         DtmLindqual = &m_dtm;
-        createSqliteDatabase(m_dir / "local.sqlite",
-                             "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, ALTA DATE,"
-                             " INGRESO DATETIME, HORA TIME);"
-                             "CREATE TABLE \"Pedidos Mixto\" (\"Fecha Entrega\" DATE, cliente TEXT,"
-                             " position INTEGER, NOTAS VARCHAR(4000));");
-        Engine::instance().shutdown();
-        Engine::instance().setConfigPath(writeEngineConfig(
-            m_dir.path(), "[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" + "\n"));
-        setenv("LINDQUAL_PASSWORD", "ti ger$'x", 1);
+        useLocalDatabase("CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, ALTA DATE,"
+                         " INGRESO DATETIME, HORA TIME);"
+                         "CREATE TABLE \"Pedidos Mixto\" (\"Fecha Entrega\" DATE, cliente TEXT,"
+                         " position INTEGER, NOTAS VARCHAR(4000));");
     }
     void TearDown() override {
-        unsetenv("LINDQUAL_PASSWORD");
-        Engine::instance().shutdown();
-        Engine::instance().setConfigPath(std::nullopt);
+        EngineTest::TearDown();
         DtmLindqual = nullptr;
     }
 
     TDtmLindqual m_dtm;
-    TempDir m_dir;
+    Environment m_password{"LINDQUAL_PASSWORD", "ti ger$'x"};
 };
 
 struct Caso {
@@ -65,7 +55,7 @@ TEST_F(ComoVentana, TheCommandLineWritesTheWindowsBytes) {
         TDatosGeneracion datos;
         datos.Tabla = c.tabla;
         datos.ArchivoPlano = "/datos/" + c.tabla + ".txt";
-        datos.ArchivoControl = m_dir / "ventana" + perfil.separator + c.tabla + ".ctl";
+        datos.ArchivoControl = NombreArchivoControl(m_dir / "ventana", c.tabla);
         datos.Terminador = c.terminador;
         datos.IncluirOptionally = c.comillas;
         datos.FormatoFecha = c.formato;

@@ -1,4 +1,4 @@
-#include "fakeoci/FakeClient.h"
+#include "support/FakeClient.h"
 
 #include <stdexcept>
 

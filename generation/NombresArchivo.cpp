@@ -1,0 +1,19 @@
+#include "generation/NombresArchivo.h"
+
+namespace {
+
+std::string NombreEnDirectorio(const std::string& Directorio, const std::string& Tabla,
+                               const std::string& Extension, const runtime::HostProfile& Perfil) {
+    return Directorio + Perfil.separator + Tabla + Extension;
+}
+
+} // namespace
+
+std::string NombreArchivoControl(const std::string& Directorio, const std::string& Tabla,
+                                 const runtime::HostProfile& Perfil) {
+    return NombreEnDirectorio(Directorio, Tabla, ".ctl", Perfil);
+}
+
+std::string NombreArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
+    return NombreEnDirectorio(Datos.DirectorioBatch, Datos.Tabla, Perfil.batchExtension, Perfil);
+}
