@@ -1,8 +1,8 @@
+#include "database/Driver.h"
 #include "database/Engine.h"
 #include "database/Query.h"
 #include "database/sqlite/SqliteDriver.h"
-#include "support/SqliteFile.h"
-#include "support/TempDir.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@ using database::FieldType;
 namespace {
 
 const std::size_t megabyte = 1 << 20;
+
+class SqliteHugeTable : public EngineTest {};
 
 } // namespace
 
@@ -35,27 +37,21 @@ TEST(SqliteHugeNames, DeclaredTypesOfAMegabyteAreRead) {
               FieldType::ftString);
 }
 
-TEST(SqliteHugeNames, ATableAndATypeOfAMegabyteAreDescribed) {
-    TempDir dir;
+TEST_F(SqliteHugeTable, ATableAndATypeOfAMegabyteAreDescribed) {
     const std::string table(megabyte, 'T');
     const std::string type = "VARCHAR" + std::string(megabyte, ' ') + "(33)";
-    createSqliteDatabase(dir / "local.sqlite", "CREATE TABLE " + table + " (NOMBRE " + type +
-                                                   ", \"" + std::string(megabyte, 'c') +
-                                                   "\" INTEGER);");
-    Engine& engine = Engine::instance();
-    engine.setConfigPath(
-        writeEngineConfig(dir.path(), "[ENGINE]\nLOCAL DATABASE = " + dir / "local.sqlite" + "\n"));
+    useLocalDatabase("CREATE TABLE " + table + " (NOMBRE " + type + ", \"" +
+                     std::string(megabyte, 'c') + "\" INTEGER);");
+    database::Driver& driver = Engine::instance().driverFor("");
 
-    EXPECT_EQ(engine.tableReference("", table), table);
+    EXPECT_EQ(driver.tableReference(table), table);
+    EXPECT_EQ(tables(""), std::vector<std::string>{table});
     database::Query query;
-    query.addSql("SELECT * FROM " + engine.tableReference("", table) + " WHERE 1=0");
+    query.addSql("SELECT * FROM " + driver.tableReference(table) + " WHERE 1=0");
     query.open();
     ASSERT_EQ(query.fieldCount(), 2);
     EXPECT_EQ(query.field(0).size, 33u);
     EXPECT_EQ(query.field(1).name.size(), megabyte);
-    EXPECT_EQ(engine.loaderName("", query.field(1).name, database::NameKind::column),
+    EXPECT_EQ(driver.loaderName(query.field(1).name, database::NameKind::column),
               std::string(megabyte, 'c'));
-    query.close();
-    engine.shutdown();
-    engine.setConfigPath(std::nullopt);
 }
