@@ -1,5 +1,6 @@
 #include "generation/ArchivoBatch.h"
 
+#include "generation/Validacion.h"
 #include "runtime/ShellWord.h"
 #include "runtime/TextFile.h"
 
@@ -15,7 +16,8 @@ std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile
 }
 
 void EscribirArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
+    const std::string Linea = TextoDelBatch(LineaBatch(Datos, Perfil), "La línea del batch");
     runtime::TextFile Archivo(NombreArchivoBatch(Datos, Perfil), Perfil, Perfil.ownerOnlyBatch);
-    Archivo.writeLine(LineaBatch(Datos, Perfil));
+    Archivo.writeLine(Linea);
     Archivo.close();
 }
