@@ -17,7 +17,9 @@ std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile
 
 void EscribirArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
     const std::string Linea = TextoDelBatch(LineaBatch(Datos, Perfil), "La línea del batch");
-    runtime::TextFile Archivo(NombreArchivoBatch(Datos, Perfil), Perfil, Perfil.ownerOnlyBatch);
+    // The script holds the password: private to its owner on every host.
+    const bool SoloElDueno = true;
+    runtime::TextFile Archivo(NombreArchivoBatch(Datos, Perfil), Perfil, SoloElDueno);
     Archivo.writeLine(Linea);
     Archivo.close();
 }

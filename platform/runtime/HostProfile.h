@@ -30,7 +30,6 @@ struct HostProfile {
     bool namesIgnoreCase;    // "C:\Datos" and "c:\DATOS" are one directory
     std::string lineEnd;
     std::string batchExtension;
-    bool ownerOnlyBatch; // the batch file holds a password
     ShellQuoting shellQuoting;
     std::string forbiddenInFileNames; // besides the control characters, forbidden everywhere
     ErrorCodes errorCodes;
