@@ -1,6 +1,7 @@
 #include "generation/ArchivoBatch.h"
 
 #include "generation/NombresArchivo.h"
+#include "generation/Validacion.h"
 #include "runtime/ShellWord.h"
 #include "runtime/TextFile.h"
 
@@ -12,7 +13,10 @@ std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile
 }
 
 void EscribirArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
-    runtime::TextFile Archivo(NombreArchivoBatch(Datos, Perfil), Perfil, Perfil.ownerOnlyBatch);
-    Archivo.writeLine(LineaBatch(Datos, Perfil));
+    const std::string Linea = TextoDelBatch(LineaBatch(Datos, Perfil), "La línea del batch");
+    // The script holds the password: private to its owner on every host.
+    const bool SoloElDueno = true;
+    runtime::TextFile Archivo(NombreArchivoBatch(Datos, Perfil), Perfil, SoloElDueno);
+    Archivo.writeLine(Linea);
     Archivo.close();
 }

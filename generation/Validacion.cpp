@@ -1,9 +1,11 @@
 #include "generation/Validacion.h"
 
+#include "runtime/BatchText.h"
 #include "runtime/Trim.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -12,12 +14,23 @@ bool EsControl(char c) {
 }
 
 // A value of the script's command line: a line break in it would end the command and start
-// another, so no control character may reach the script.
-bool ValorDeLinea(const std::string& Texto) {
-    return !Texto.empty() && std::none_of(Texto.begin(), Texto.end(), EsControl);
+// another, so no control character may reach the script; and the command interpreter must read
+// back every character of it.
+void ComprobarValorDeLinea(const std::string& Texto, const std::string& Campo) {
+    if (Texto.empty() || std::any_of(Texto.begin(), Texto.end(), EsControl))
+        throw std::runtime_error(Campo + " no válido");
+    TextoDelBatch(Texto, Campo + " no válido:");
 }
 
 } // namespace
+
+std::string TextoDelBatch(const std::string& Texto, const std::string& Sujeto) {
+    std::optional<std::string> Bytes = runtime::batchText(Texto);
+    if (!Bytes)
+        throw std::runtime_error(
+            Sujeto + " tiene caracteres que la página de códigos de la consola no tiene");
+    return std::move(*Bytes);
+}
 
 void ValidarDatos(const TDatosGeneracion& Datos) {
     const auto Vacio = [](const std::string& Texto) { return runtime::trim(Texto).empty(); };
@@ -31,12 +44,10 @@ void ValidarDatos(const TDatosGeneracion& Datos) {
         throw std::runtime_error("Debe seleccionar una tabla");
     if (Vacio(Datos.ArchivoControl))
         throw std::runtime_error("Archivo de Control no válido");
-    if (!ValorDeLinea(Datos.Servidor))
-        throw std::runtime_error("Servidor no válido");
-    if (!ValorDeLinea(Datos.Usuario))
-        throw std::runtime_error("Usuario no válido");
-    if (!ValorDeLinea(Datos.Password))
-        throw std::runtime_error("Password no válido");
+    ComprobarValorDeLinea(Datos.Servidor, "Servidor");
+    ComprobarValorDeLinea(Datos.Usuario, "Usuario");
+    ComprobarValorDeLinea(Datos.Password, "Password");
+    TextoDelBatch(Datos.Tabla, "El nombre de la tabla " + Datos.Tabla);
 }
 
 void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& Perfil) {

@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 prefix=$(tools/windows-deps.sh build/windows-deps)
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DLINDQUAL_WINDOWS_PREFIX="$prefix" \
-    -DLINDQUAL_GUI=OFF -DLINDQUAL_BENCH=OFF
+    -DLINDQUAL_GUI=OFF -DLINDQUAL_BENCH=OFF -DLINDQUAL_WERROR=ON
 cmake --build build/windows -j "$(nproc)"
 ctest --test-dir build/windows --output-on-failure

@@ -16,11 +16,18 @@ struct LoadFailure {
     std::string text; // the loader's own words, without a final full stop
 };
 
+// Takes the working directory out of the places where the host's loader looks for a library
+// named without its path, for the rest of the process; each program calls it first thing. On
+// Windows the working directory is any folder the user browsed to, where a planted DLL would run
+// as the user. POSIX loaders never look there unless told to.
+void excludeWorkingDirectoryFromLibrarySearch();
+
 // A shared library opened through the host's dynamic loader; closed when it goes unless kept.
 class DynamicLibrary {
 public:
-    // `name` is a path or a bare name for the loader's own search. A library given by its path
-    // finds the libraries it needs beside it, where the host allows that.
+    // `name` is a path or a bare name for the loader's own search, which never looks in the
+    // working directory. A library given by its path finds the libraries it needs beside it,
+    // where the host allows that.
     static std::optional<DynamicLibrary> open(const std::string& name, LoadFailure& failure);
 
     // Where the host's loader looks for the libraries a library needs, as advice to a person.
@@ -35,8 +42,10 @@ public:
     // The address of an exported symbol, or null.
     void* symbol(const char* name) const;
 
-    // Leaves the library loaded for the rest of the process.
-    void keep() { m_kept = true; }
+    // Leaves the library loaded for the rest of the process. On Windows its directory joins the
+    // search for what it loads later by bare name, as PATH served it before the program took PATH
+    // out of that search.
+    void keep();
 
 private:
     explicit DynamicLibrary(void* handle) : m_handle(handle) {}

@@ -63,7 +63,6 @@ const HostProfile& HostProfile::windows() {
         windows.namesIgnoreCase = true;
         windows.lineEnd = "\r\n";
         windows.batchExtension = ".bat";
-        windows.ownerOnlyBatch = false;
         windows.shellQuoting = ShellQuoting::commandInterpreter;
         windows.forbiddenInFileNames = "<>:\"/\\|?*";
         windows.errorCodes = ErrorCodes::systemCodes;
@@ -82,7 +81,6 @@ const HostProfile& HostProfile::posix() {
         posix.namesIgnoreCase = false;
         posix.lineEnd = "\n";
         posix.batchExtension = ".sh";
-        posix.ownerOnlyBatch = true;
         posix.shellQuoting = ShellQuoting::posixShell;
         posix.forbiddenInFileNames = "/";
         posix.errorCodes = ErrorCodes::errnoConditions;

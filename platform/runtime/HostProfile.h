@@ -13,8 +13,10 @@ namespace runtime {
 struct HostProfile {
     // How a value is written as one word of the batch file's command line.
     enum class ShellQuoting {
-        commandInterpreter, // the Windows command interpreter's escapes: ^ before & | < > ^, %%
-        posixShell,         // single quotes around anything a POSIX shell would act on
+        // Double quotes by the C run-time's rules around a value a blank, a tab or " would
+        // split; ^ before & | < > ^ outside the command interpreter's quotes; %% everywhere.
+        commandInterpreter,
+        posixShell, // single quotes around anything a POSIX shell would act on
     };
     // What the error code of a failed file operation is.
     enum class ErrorCodes {
@@ -28,7 +30,6 @@ struct HostProfile {
     bool namesIgnoreCase;    // "C:\Datos" and "c:\DATOS" are one directory
     std::string lineEnd;
     std::string batchExtension;
-    bool ownerOnlyBatch; // the batch file holds a password
     ShellQuoting shellQuoting;
     std::string forbiddenInFileNames; // besides the control characters, forbidden everywhere
     ErrorCodes errorCodes;

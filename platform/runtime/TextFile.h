@@ -8,9 +8,9 @@
 namespace runtime {
 
 // A text file written from its start, made by createReplacing: a new file in place of an
-// existing one on POSIX, the existing one emptied on Windows. Every failure is an IoError; the
-// file is closed before the error leaves and whatever was written stays on disk. The profile
-// gives the line end; errors are always those of the host the program runs on.
+// existing one. Every failure is an IoError; the file is closed before the error leaves and
+// whatever was written stays on disk. The profile gives the line end; errors are always those of
+// the host the program runs on.
 class TextFile {
 public:
     TextFile(const std::string& path, const HostProfile& profile = HostProfile::native(),

@@ -36,7 +36,7 @@ TEST(ArchivoBatch, LinesForExecutablesNamesAndServers) {
         {"sqlldr", "A.B", "ORCL", &HostProfile::windows(),
          "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=A.B.ctl log=A.B.log"},
         {"sqlldr", "T", " ", &HostProfile::windows(),
-         "sqlldr errors=32000 userid=SCOTT/tiger@  control=T.ctl log=T.log"},
+         "sqlldr errors=32000 userid=\"SCOTT/tiger@ \" control=T.ctl log=T.log"},
         {"sqlldr", "T", " ", &HostProfile::posix(),
          "sqlldr errors=32000 userid='SCOTT/tiger@ ' control=T.ctl log=T.log"},
         {"sqlldr", "T", "db:1521/ORCL.x", &HostProfile::posix(),
@@ -69,7 +69,7 @@ TEST(ArchivoBatch, WindowsEscapesWhatTheCommandInterpreterActsOn) {
         {"tiger", "userid=SCOTT/tiger@ORCL "},
         {"100%", "userid=SCOTT/100%%@ORCL "},
         {"a&b|c<d>e^f", "userid=SCOTT/a^&b^|c^<d^>e^^f@ORCL "},
-        {"dos palabras", "userid=SCOTT/dos palabras@ORCL "},
+        {"dos palabras", "userid=\"SCOTT/dos palabras@ORCL\" "},
     };
     for (const auto& [password, esperado] : casos) {
         auto datos = datosCompletos("C:\\X");

@@ -46,15 +46,16 @@ public:
         std::vector<std::string> names;
         Statement statement(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
         while (statement.step()) {
-            std::string name(Statement::text(sqlite3_column_text(statement, 0)));
+            const std::string name(Statement::text(sqlite3_column_text(statement, 0)));
             if (systemTables || name.rfind("sqlite_", 0) != 0)
-                names.push_back(std::move(name));
+                names.push_back(runtime::narrowFromUtf8(name));
         }
         return names;
     }
 
+    // The file holds its names in UTF-8; the program's strings are in the host's narrow encoding.
     std::vector<Field> describe(const std::string& sql) override {
-        Statement statement(m_db, sql);
+        Statement statement(m_db, runtime::utf8FromNarrow(sql));
         // A prepared statement keeps the schema the connection last read; stepping it checks the
         // file's schema and prepares it again when another connection changed it.
         statement.step();
@@ -64,19 +65,29 @@ public:
             const char* declaredType = sqlite3_column_decltype(statement, i);
             const std::string declared = declaredType ? declaredType : "";
             const FieldType type = sqliteFieldType(declared);
-            fields.push_back({Statement::text(sqlite3_column_name(statement, i)), type,
+            fields.push_back({columnName(statement, i), type,
                               type == FieldType::ftString ? sqliteCharacterSize(declared) : 0});
         }
         return fields;
     }
 
 private:
+    // A column the narrow encoding cannot name would be written into the control file as another.
+    static std::string columnName(sqlite3_stmt* statement, int i) {
+        const std::string name = Statement::text(sqlite3_column_name(statement, i));
+        std::string narrow = runtime::narrowFromUtf8(name);
+        if (runtime::utf8FromNarrow(narrow) != name)
+            throw DatabaseError("The column " + narrow +
+                                " has a name the system's code page cannot write");
+        return narrow;
+    }
+
     class Statement {
     public:
         Statement(sqlite3* db, const std::string& sql) : m_db(db) {
             if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_statement,
                                    nullptr) != SQLITE_OK)
-                throw DatabaseError(sqlite3_errmsg(db));
+                throw DatabaseError(runtime::narrowFromUtf8(sqlite3_errmsg(db)));
         }
         ~Statement() { sqlite3_finalize(m_statement); }
         Statement(const Statement&) = delete;
@@ -94,7 +105,7 @@ private:
         bool step() {
             const int result = sqlite3_step(m_statement);
             if (result != SQLITE_ROW && result != SQLITE_DONE)
-                throw DatabaseError(sqlite3_errmsg(m_db));
+                throw DatabaseError(runtime::narrowFromUtf8(sqlite3_errmsg(m_db)));
             return result == SQLITE_ROW;
         }
 
@@ -150,7 +161,8 @@ private:
         // SQLite takes its file names in UTF-8, whatever the host's narrow encoding.
         if (sqlite3_open_v2(runtime::utf8FromNarrow(path).c_str(), &db, flags, nullptr) !=
             SQLITE_OK) {
-            const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+            const std::string message =
+                db ? runtime::narrowFromUtf8(sqlite3_errmsg(db)) : "out of memory";
             sqlite3_close(db);
             throw DatabaseError("Cannot open " + path + ": " + message);
         }

@@ -12,6 +12,8 @@ const std::string cannotOpen = ": cannot open shared object file";
 
 } // namespace
 
+void excludeWorkingDirectoryFromLibrarySearch() {}
+
 std::optional<DynamicLibrary> DynamicLibrary::open(const std::string& name, LoadFailure& failure) {
     // Lazy binding, as the Oracle client expects of its loaders.
     void* handle = dlopen(name.c_str(), RTLD_LAZY);
@@ -30,6 +32,10 @@ std::optional<DynamicLibrary> DynamicLibrary::open(const std::string& name, Load
 
 std::string DynamicLibrary::dependencySearchAdvice() {
     return "its directory is in LD_LIBRARY_PATH or in the ldconfig cache before the program starts";
+}
+
+void DynamicLibrary::keep() {
+    m_kept = true;
 }
 
 void DynamicLibrary::close(void* handle) {

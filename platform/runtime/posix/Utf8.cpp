@@ -6,4 +6,8 @@ std::string utf8FromNarrow(const std::string& text) {
     return text;
 }
 
+std::string narrowFromUtf8(const std::string& text) {
+    return text;
+}
+
 } // namespace runtime
