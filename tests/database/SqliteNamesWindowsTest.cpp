@@ -1,8 +1,8 @@
 #include "database/DatabaseError.h"
+#include "database/Driver.h"
 #include "database/Engine.h"
 #include "database/Query.h"
-#include "support/SqliteFile.h"
-#include "support/TempDir.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> describe(const std::string& table) {
     database::Query query;
     query.addSql("SELECT *");
-    query.addSql("FROM " + Engine::instance().tableReference("", table));
+    query.addSql("FROM " + Engine::instance().driverFor("").tableReference(table));
     query.addSql("WHERE 1=0");
     try {
         query.open();
@@ -30,25 +30,21 @@ std::vector<std::string> describe(const std::string& table) {
     return names;
 }
 
+class SqliteNames : public EngineTest {};
+
 } // namespace
 
 // The file holds its names in UTF-8, the program's strings are in the ANSI code page (1252 on
 // the Western systems the tests are written for: Ñ is 0xD1, Ú 0xDA).
-TEST(SqliteNames, ConvertedAtTheDriversEdge) {
+TEST_F(SqliteNames, ConvertedAtTheDriversEdge) {
     ASSERT_EQ(GetACP(), 1252u);
-    TempDir dir;
-    createSqliteDatabase(dir / "local.sqlite",
-                         "CREATE TABLE \"\xc3\x91"
-                         "AND\xc3\x9a\" (\"A\xc3\x91O\" INTEGER);"
-                         "CREATE TABLE \"\xc5\x81\xc3\x93"
-                         "D\xc5\xb9\" (X INTEGER);"
-                         "CREATE TABLE NOMBRES (\"\xe5\x90\x8d\xe5\x89\x8d\" TEXT);");
-    Engine::instance().shutdown();
-    Engine::instance().setConfigPath(
-        writeEngineConfig(dir.path(), "[ENGINE]\nLOCAL DATABASE = " + dir / "local.sqlite" + "\n"));
+    useLocalDatabase("CREATE TABLE \"\xc3\x91"
+                     "AND\xc3\x9a\" (\"A\xc3\x91O\" INTEGER);"
+                     "CREATE TABLE \"\xc5\x81\xc3\x93"
+                     "D\xc5\xb9\" (X INTEGER);"
+                     "CREATE TABLE NOMBRES (\"\xe5\x90\x8d\xe5\x89\x8d\" TEXT);");
 
-    std::vector<std::string> tables;
-    Engine::instance().tableNames("", false, tables);
+    std::vector<std::string> tables = this->tables("", false);
     std::sort(tables.begin(), tables.end());
     // Ł has no place in 1252 and shows as "?", not as the look-alike L that names another table.
     EXPECT_EQ(tables, (std::vector<std::string>{"?\xd3"
@@ -64,7 +60,4 @@ TEST(SqliteNames, ConvertedAtTheDriversEdge) {
     EXPECT_EQ(describe("NOMBRES"),
               std::vector<std::string>{"The column ?? has a name the system's code page cannot "
                                        "write"});
-
-    Engine::instance().shutdown();
-    Engine::instance().setConfigPath(std::nullopt);
 }

@@ -1,4 +1,5 @@
 #include "generation/ArchivoBatch.h"
+#include "generation/NombresArchivo.h"
 #include "support/DatosCompletos.h"
 #include "support/TempDir.h"
 

@@ -1,9 +1,7 @@
-#include "database/Engine.h"
-#include "generation/Descripcion.h"
+#include "generation/EscribirArchivos.h"
 #include "generation/Validacion.h"
 #include "support/DatosCompletos.h"
-#include "support/SqliteFile.h"
-#include "support/TempDir.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +9,9 @@
 #include <filesystem>
 #include <windows.h>
 
-using database::Engine;
-
 namespace {
+
+class NombresAnsi : public EngineTest {};
 
 // The code page the command interpreter reads a batch file in, unless the console was switched.
 bool oemHolds(const std::wstring& text) {
@@ -29,17 +27,13 @@ bool oemHolds(const std::wstring& text) {
 // and what reaches the loader agree. The program's strings are ANSI (1252: Ñ 0xD1, Ú 0xDA); the
 // .bat is written in the OEM code page, 850 on a Spanish system (Ñ 0xA5, Ú 0xE9). English
 // systems (437) have no Ú, and the name is refused before anything is written.
-TEST(NombresAnsi, UnaTablaNoAsciiDeLaBaseLocal) {
+TEST_F(NombresAnsi, UnaTablaNoAsciiDeLaBaseLocal) {
     ASSERT_EQ(GetACP(), 1252u);
-    TempDir dir;
+    TempDir& dir = m_dir;
     std::filesystem::copy_file(STAND_IN_LOADER, dir / "sqlldr.exe");
-    createSqliteDatabase(dir / "local.sqlite", "CREATE TABLE \"\xc3\x91"
-                                               "AND\xc3\x9a\" (\"A\xc3\x91O\" INTEGER);");
-    Engine::instance().shutdown();
-    Engine::instance().setConfigPath(
-        writeEngineConfig(dir.path(), "[ENGINE]\nLOCAL DATABASE = " + dir / "local.sqlite" + "\n"));
-    std::vector<std::string> tablas;
-    Engine::instance().tableNames("", false, tablas);
+    useLocalDatabase("CREATE TABLE \"\xc3\x91"
+                     "AND\xc3\x9a\" (\"A\xc3\x91O\" INTEGER);");
+    const std::vector<std::string> tablas = tables("", false);
     ASSERT_EQ(tablas, std::vector<std::string>{"\xd1"
                                                "AND\xda"});
 
@@ -79,8 +73,6 @@ TEST(NombresAnsi, UnaTablaNoAsciiDeLaBaseLocal) {
                                                    "AND\xda.ctl\nlog=\xd1"
                                                    "AND\xda.log\n");
     }
-    Engine::instance().shutdown();
-    Engine::instance().setConfigPath(std::nullopt);
 }
 
 // The euro sign is in the ANSI code page (0x80) and in no OEM code page of the Western systems.
