@@ -1,6 +1,7 @@
 #include "generation/EscribirArchivos.h"
 #include "runtime/HostProfile.h"
 #include "runtime/Paths.h"
+#include "runtime/Utf8.h"
 #include "support/DatosCompletos.h"
 #include "support/EngineTest.h"
 #include "support/FinDeLinea.h"
@@ -17,8 +18,9 @@ const std::string extension = perfil.batchExtension;
 
 // A word of the batch line with a blank in it, as the host's shell must read it.
 std::string palabra(const std::string& texto) {
-    return perfil.shellQuoting == runtime::HostProfile::ShellQuoting::posixShell ? "'" + texto + "'"
-                                                                                 : texto;
+    return perfil.shellQuoting == runtime::HostProfile::ShellQuoting::posixShell
+               ? "'" + texto + "'"
+               : "\"" + texto + "\"";
 }
 
 class Escritura : public EngineTest {
@@ -180,11 +182,13 @@ TEST_F(Escritura, AThousandColumnsAndNonAsciiNames) {
     EXPECT_NE(control.find(conFinDeLinea("        C999   DATE \"DD/MM/YYYY\"  )\n")),
               std::string::npos);
 
-    datos.Tabla = "AÑO";
+    // The program's names are in the host's narrow encoding (the ANSI code page on Windows); the
+    // file holds them in UTF-8.
+    const auto nativo = [](const std::string& utf8) { return runtime::narrowFromUtf8(utf8); };
+    datos.Tabla = nativo("AÑO");
     escribir(datos);
-    EXPECT_EQ(m_consulta.sql()[1], "FROM \"AÑO\"");
-    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("        \"DÍA\"   DATE"),
+    EXPECT_EQ(m_consulta.sql()[1], nativo("FROM \"AÑO\""));
+    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find(nativo("        \"DÍA\"   DATE")),
               std::string::npos);
-    // The name in the host's narrow encoding, as the program wrote it.
-    EXPECT_TRUE(runtime::isRegularFile(m_dir / ("out/AÑO" + extension)));
+    EXPECT_TRUE(runtime::isRegularFile(m_dir / ("out/" + nativo("AÑO") + extension)));
 }

@@ -76,7 +76,7 @@ TEST_F(NombresAnsi, UnaTablaNoAsciiDeLaBaseLocal) {
 }
 
 // The euro sign is in the ANSI code page (0x80) and in no OEM code page of the Western systems.
-TEST(NombresAnsi, LoQueLaConsolaNoLeeSeRechazaAntesDeEscribir) {
+TEST_F(NombresAnsi, LoQueLaConsolaNoLeeSeRechazaAntesDeEscribir) {
     auto datos = datosCompletos("C:\\X");
     datos.Password = "\x80uro";
     EXPECT_EQ(mensajeDe([&] { ValidarDatos(datos); }),
