@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -90,8 +91,10 @@ public:
         }
         FinDeLinea(Fin);
         if (Truncada) {
-            Hallazgo(larga, "tiene más de " + std::to_string(m_lectura.LongitudMaxima) +
-                                " bytes; no se comprueba");
+            Hallazgo(larga, [&] {
+                return "tiene más de " + std::to_string(m_lectura.LongitudMaxima) +
+                       " bytes; no se comprueba";
+            });
         } else if (!(m_resumen.Lineas == 1 && EsCabecera(Texto, Longitud))) {
             Campos(Texto, Longitud);
         }
@@ -117,10 +120,14 @@ public:
     }
 
 private:
-    void Hallazgo(TClase Clase, const std::string& Texto) {
+    // `Texto` makes the finding's sentence, only for those that are written.
+    template <typename TTexto> void Hallazgo(TClase Clase, const TTexto& Texto) {
         m_hallazgos = true;
         if (m_cuenta[Clase]++ < m_lectura.Muestras)
-            m_salida << m_tabla << ", línea " << m_resumen.Lineas << ": " << Texto << "\n";
+            m_salida << m_tabla << ", línea " << m_resumen.Lineas << ": " << Texto() << "\n";
+    }
+    void Hallazgo(TClase Clase, const char* Texto) {
+        Hallazgo(Clase, [Texto] { return Texto; });
     }
 
     // The loader's record end, as the documentation of its stream record format gives it.
@@ -154,6 +161,30 @@ private:
         return true;
     }
 
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+                  "the word search takes the lowest byte for the first");
+    // Eight bytes at a time: fields are short, and a call to memchr costs more than it saves
+    // on them. In a word XORed with the byte repeated, (x - 0x01..) & ~x & 0x80.. flags the zero
+    // bytes, the lowest flag always a true one (a borrow only runs upwards from it).
+    static const char* Buscar(const char* Desde, const char* Hasta, char c) {
+        constexpr std::uint64_t Unos = 0x0101010101010101u;
+        const std::uint64_t Patron = Unos * static_cast<unsigned char>(c);
+        for (; Hasta - Desde >= 8; Desde += 8) {
+            std::uint64_t Palabra;
+            std::memcpy(&Palabra, Desde, 8);
+            const std::uint64_t x = Palabra ^ Patron;
+            const std::uint64_t Ceros = (x - Unos) & ~x & (Unos << 7);
+            if (Ceros)
+                return Desde + (__builtin_ctzll(Ceros) >> 3);
+        }
+        while (Desde < Hasta && *Desde != c)
+            ++Desde;
+        return Desde;
+    }
+    const char* BuscarTerminador(const char* Desde, const char* Hasta) const {
+        return m_lectura.Terminador.empty() ? Hasta : Buscar(Desde, Hasta, m_terminador);
+    }
+
     void Campos(const char* Texto, std::size_t Longitud) {
         const char* const Fin = Texto + Longitud;
         const char* p = Texto;
@@ -168,21 +199,28 @@ private:
                 // quote, up to the terminator, belongs to it as the loader reads it.
                 m_valor.clear();
                 const bool Guardar = Numero < m_esFecha.size() && m_esFecha[Numero];
-                Abierta = true;
-                for (++p; p < Fin; ++p) {
-                    if (Abierta && *p == '"') {
-                        if (p + 1 < Fin && p[1] == '"')
-                            ++p;
-                        else {
-                            Abierta = false;
-                            continue;
-                        }
-                    } else if (!Abierta && *p == m_terminador && !m_lectura.Terminador.empty()) {
-                        break;
-                    }
-                    ++Tamano;
+                const auto Anadir = [&](const char* Desde, const char* Hasta) {
+                    Tamano += static_cast<std::size_t>(Hasta - Desde);
                     if (Guardar)
-                        m_valor += *p;
+                        m_valor.append(Desde, Hasta);
+                };
+                Abierta = true;
+                for (++p;;) {
+                    const char* q = Buscar(p, Fin, '"');
+                    Anadir(p, q);
+                    p = q;
+                    if (q == Fin)
+                        break;
+                    if (q + 1 < Fin && q[1] == '"') {
+                        Anadir(q, q + 1);
+                        p = q + 2;
+                        continue;
+                    }
+                    Abierta = false;
+                    const char* t = BuscarTerminador(q + 1, Fin);
+                    Anadir(q + 1, t);
+                    p = t;
+                    break;
                 }
                 Final = p;
                 if (Guardar) {
@@ -190,11 +228,7 @@ private:
                     Final = Inicio + m_valor.size();
                 }
             } else {
-                const void* t =
-                    m_lectura.Terminador.empty()
-                        ? nullptr
-                        : std::memchr(p, m_terminador, static_cast<std::size_t>(Fin - p));
-                p = t ? static_cast<const char*>(t) : Fin;
+                p = BuscarTerminador(p, Fin);
                 Tamano = static_cast<std::size_t>(p - Inicio);
                 Final = p;
             }
@@ -206,37 +240,43 @@ private:
         }
         if (Abierta)
             Hallazgo(comillas, "unas comillas no se cierran");
-        if (Numero != m_columnas.size())
-            Hallazgo(campos, Plural(Numero, "campo", "campos") + ", la tabla tiene " +
-                                 Plural(m_columnas.size(), "columna", "columnas"));
+        if (Numero != m_numeroColumnas)
+            Hallazgo(campos, [&] {
+                return Plural(Numero, "campo", "campos") + ", la tabla tiene " +
+                       Plural(m_columnas.size(), "columna", "columnas");
+            });
     }
 
     void Campo(std::size_t Numero, std::size_t Tamano, const char* Valor, const char* Final) {
-        if (Numero >= m_columnas.size())
+        if (Numero >= m_numeroColumnas)
             return;
         const TColumnaCarga& Columna = m_columnas[Numero];
         if (Columna.Longitud > 0 && Tamano > Columna.Longitud)
-            Hallazgo(longitud, "el campo " + std::to_string(Numero + 1) + " (" +
-                                   Visible(Columna.Nombre) + ") tiene " + std::to_string(Tamano) +
-                                   " bytes, la columna " + std::to_string(Columna.Longitud));
+            Hallazgo(longitud, [&] {
+                return "el campo " + std::to_string(Numero + 1) + " (" + Visible(Columna.Nombre) +
+                       ") tiene " + std::to_string(Tamano) + " bytes, la columna " +
+                       std::to_string(Columna.Longitud);
+            });
         const std::size_t Largo = static_cast<std::size_t>(Final - Valor);
         if (m_esFecha[Numero] && !m_mascara->Casa(Valor, Largo)) {
             constexpr std::size_t Muestra = 40;
-            Hallazgo(fecha, "el campo " + std::to_string(Numero + 1) + " (" +
-                                Visible(Columna.Nombre) + ") no casa con la máscara \"" +
-                                Visible(m_lectura.FormatoFecha) +
-                                "\": " + Visible(std::string(Valor, std::min(Largo, Muestra))) +
-                                (Largo > Muestra ? "..." : ""));
+            Hallazgo(fecha, [&] {
+                return "el campo " + std::to_string(Numero + 1) + " (" + Visible(Columna.Nombre) +
+                       ") no casa con la máscara \"" + Visible(m_lectura.FormatoFecha) +
+                       "\": " + Visible(std::string(Valor, std::min(Largo, Muestra))) +
+                       (Largo > Muestra ? "..." : "");
+            });
         }
     }
 
     const std::vector<TColumnaCarga>& m_columnas;
+    const std::size_t m_numeroColumnas = m_columnas.size();
     const TLecturaPlano& m_lectura;
     const std::string m_tabla;
     std::ostream& m_salida;
     const std::optional<TMascaraFecha> m_mascara;
     const char m_terminador;
-    std::vector<bool> m_esFecha;
+    std::vector<char> m_esFecha; // not vector<bool>: read for every field
     std::string m_valor;
     std::array<std::uintmax_t, clases> m_cuenta{};
     TResumenPlano m_resumen;

@@ -2,8 +2,11 @@
 #include "cli/ComprobacionPlano.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -38,6 +41,15 @@ const std::string plano = "1;\"Ana\";01 01 2020\n"
 
 const std::string crLf = "termina en CR LF (un archivo de Windows); el cargador tomaría el CR "
                          "como parte del último campo";
+
+// The host's words for a file that is not there.
+std::string textoNoExiste() {
+#ifdef _WIN32
+    return std::system_category().message(2); // ERROR_FILE_NOT_FOUND
+#else
+    return std::strerror(ENOENT);
+#endif
+}
 
 // A reader over a string, `bloque` bytes at a time.
 TLectorPlano lector(const std::string& texto, std::size_t bloque = 7) {
@@ -160,7 +172,8 @@ TEST_F(Comprobar, AFailureIsOneLineNamingTheTableWhatWasDoneAndWhere) {
                                    "--archivo-plano", m_dir / "{tabla}.txt"});
     EXPECT_EQ(r.Estado, 1);
     EXPECT_EQ(r.Errores, "CLIENTES: no se pudo leer el archivo plano " + m_dir / "CLIENTES.txt" +
-                             ": No such file or directory\n"
+                             ": " + textoNoExiste() +
+                             "\n"
                              "NADA: no se pudieron leer las columnas en la base de datos local: "
                              "no such table: NADA\n");
     EXPECT_EQ(

@@ -151,14 +151,18 @@ TEST_F(Generar, ASchemaWithOneBadTableWritesTheOthersAndFails) {
     const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", "/cargas/{tabla}.txt",
                                    "--usuario", "SCOTT", "--directorio", m_dir / "out"});
     EXPECT_EQ(r.Estado, 1);
+    // Where a file name cannot hold a quote, the name is refused before the path is made.
+    const bool comillaEnNombre = perfil.forbiddenInFileNames.find('"') == std::string::npos;
     // Names from the database reach the terminal with their control characters escaped.
     EXPECT_EQ(r.Errores,
               "x/y: no se puede generar: El nombre de la tabla x/y no sirve como nombre de "
               "archivo\n"
-              "q\"x: no se puede generar: El nombre de la tabla q\"x no sirve en la ruta del "
-              "archivo plano\n"
-              "e\\x1b]0;t\\x07: no se puede generar: El nombre de la tabla e\\x1b]0;t\\x07 no "
-              "sirve como nombre de archivo\n");
+              "q\"x: no se puede generar: El nombre de la tabla q\"x no sirve " +
+                  std::string(comillaEnNombre ? "en la ruta del archivo plano"
+                                              : "como nombre de archivo") +
+                  "\n"
+                  "e\\x1b]0;t\\x07: no se puede generar: El nombre de la tabla e\\x1b]0;t\\x07 no "
+                  "sirve como nombre de archivo\n");
     EXPECT_EQ(archivos(m_dir / "out"),
               (std::set<std::string>{"A" + extension, "A.ctl", "EMPLEADOS" + extension,
                                      "EMPLEADOS.ctl", "Mixto B" + extension, "Mixto B.ctl"}));

@@ -23,8 +23,15 @@ InputFile::InputFile(const std::string& path)
     : m_handle(reinterpret_cast<std::intptr_t>(::CreateFileA(
           path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr))) {
-    if (handleOf(m_handle) == INVALID_HANDLE_VALUE)
-        fail(::GetLastError());
+    if (handleOf(m_handle) == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        // Wine refuses a directory here where Windows opens it; nothing was opened to misread.
+        const DWORD attributes = ::GetFileAttributesA(path.c_str());
+        if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            throw ReadError("not a regular file");
+        fail(error);
+    }
     if (::GetFileType(handleOf(m_handle)) != FILE_TYPE_DISK) {
         ::CloseHandle(handleOf(m_handle));
         throw ReadError("not a regular file");

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <io.h>
 #include <windows.h>
 
 namespace runtime {
@@ -25,38 +24,31 @@ BOOL WINAPI restoreMode(DWORD) {
 
 } // namespace
 
+// A console, not only a character device such as NUL, which _isatty also accepts.
 bool isTerminal(StandardStream stream) {
-    switch (stream) {
-    case StandardStream::input:
-        return _isatty(_fileno(stdin)) != 0;
-    case StandardStream::output:
-        return _isatty(_fileno(stdout)) != 0;
-    case StandardStream::error:
-        break;
-    }
-    return _isatty(_fileno(stderr)) != 0;
+    const DWORD handles[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(handles[static_cast<int>(stream)]), &mode) != 0;
 }
 
 std::optional<std::string> readHiddenLine(const std::string& prompt) {
     const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     DWORD shown = 0;
-    // A console, not only a character device such as NUL, which _isatty also accepts.
-    if (!isTerminal(StandardStream::input) || !::GetConsoleMode(input, &shown))
+    if (!::GetConsoleMode(input, &shown))
         return std::nullopt;
     writeStandard(StandardStream::error, prompt);
     savedMode = shown;
     ::SetConsoleCtrlHandler(restoreMode, TRUE);
     modeChanged = true;
-    std::optional<std::string> line;
-    if (::SetConsoleMode(input, shown & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)))
-        line = readConsoleLine();
+    const bool hidden = ::SetConsoleMode(input, shown & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+    const std::string line = hidden ? readConsoleLine().value_or("") : std::string();
     if (modeChanged.exchange(false))
         ::SetConsoleMode(input, shown);
     ::SetConsoleCtrlHandler(restoreMode, FALSE);
     // The Enter that was not echoed.
     writeStandard(StandardStream::error, "\n");
-    if (line && line->empty())
-        line.reset();
+    if (line.empty())
+        return std::nullopt;
     return line;
 }
 
