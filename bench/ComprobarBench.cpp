@@ -74,8 +74,15 @@ const Plano& plano() {
 
 struct Uso {
     double segundos; // processor time, user and system: steadier than wall time on a shared host
+    double pared;    // wall time
     long picoKiB;
 };
+
+double ahora() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 double segundos(const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
@@ -97,6 +104,7 @@ Uso comprobar() {
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
+    const double inicio = ahora();
     if (posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), envp.data()) != 0)
         throw std::runtime_error("posix_spawn failed");
     posix_spawn_file_actions_destroy(&acciones);
@@ -105,7 +113,7 @@ Uso comprobar() {
     wait4(pid, &estado, 0, &uso);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 1)
         throw std::runtime_error("comprobar did not report the findings");
-    return {segundos(uso.ru_utime) + segundos(uso.ru_stime), uso.ru_maxrss};
+    return {segundos(uso.ru_utime) + segundos(uso.ru_stime), ahora() - inicio, uso.ru_maxrss};
 }
 
 double tiempoDelProceso() {
@@ -117,11 +125,14 @@ double tiempoDelProceso() {
 void Comprobar(benchmark::State& state) {
     plano();
     long pico = 0;
+    double pared = 0;
     for (auto _ : state) {
         const Uso uso = comprobar();
         state.SetIterationTime(uso.segundos);
         pico = std::max(pico, uso.picoKiB);
+        pared += uso.pared;
     }
+    state.counters["pared_ms"] = 1000 * pared / static_cast<double>(state.iterations());
     state.counters["MB"] = static_cast<double>(plano().tamano >> 20);
     state.counters["pico_MiB"] = static_cast<double>(pico) / 1024.0;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plano().tamano));
@@ -130,8 +141,10 @@ void Comprobar(benchmark::State& state) {
 void LecturaDesnuda(benchmark::State& state) {
     plano();
     std::vector<char> bloque(1 << 16);
+    double pared = 0;
     for (auto _ : state) {
         const double antes = tiempoDelProceso();
+        const double inicio = ahora();
         runtime::InputFile archivo(plano().ruta);
         std::size_t campos = 0;
         std::size_t lineas = 0;
@@ -152,7 +165,9 @@ void LecturaDesnuda(benchmark::State& state) {
         benchmark::DoNotOptimize(campos);
         benchmark::DoNotOptimize(lineas);
         state.SetIterationTime(tiempoDelProceso() - antes);
+        pared += ahora() - inicio;
     }
+    state.counters["pared_ms"] = 1000 * pared / static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plano().tamano));
 }
 

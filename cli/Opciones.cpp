@@ -244,9 +244,13 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
 }
 
 std::string TextoAyuda(std::optional<TOrden> Orden) {
-    std::string Texto = "Uso: lindqual-cli generar OPCIONES [--] [TABLA...]\n"
-                        "     lindqual-cli comprobar OPCIONES [--] [TABLA...]\n"
-                        "     lindqual-cli [ORDEN] --help | --version\n\n";
+    std::string Texto = "Uso: ";
+    for (const TOrden Una : {TOrden::generar, TOrden::comprobar}) {
+        if (!Orden || Orden == Una)
+            Texto += std::string(Texto.size() > 5 ? "     " : "") + "lindqual-cli " +
+                     NombreOrden(Una) + " OPCIONES [--] [TABLA...]\n";
+    }
+    Texto += "     lindqual-cli [ORDEN] --help | --version\n\n";
     if (!Orden || Orden == TOrden::generar)
         Texto += "generar escribe <DIR>/<Tabla>.ctl y el guion del cargador de cada tabla, y la "
                  "ruta de cada archivo escrito, una por línea, en la salida estándar.\n";
@@ -275,7 +279,7 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
     Texto += "  --\n      fin de las opciones: lo que sigue son tablas\n"
              "  --help\n      esta ayuda (tras una orden, la de esa orden)\n"
              "  --version\n      la versión del programa\n\n"
-             "Un valor que empieza por - se da como --opcion=VALOR.\n"
+             "Un valor que empieza por - se da como --opción=VALOR.\n"
              "En Windows, la salida a una consola muestra sus acentos; redirigida a un archivo o "
              "a otro programa, sale en la página de códigos ANSI del sistema, la de los archivos "
              "que se escriben.\n\n"

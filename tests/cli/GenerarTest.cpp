@@ -287,3 +287,29 @@ TEST_F(Generar, OnATerminalEachTableIsALineOfProgress) {
                                 "Archivos generados\n");
     EXPECT_EQ(errores.str(), "");
 }
+
+TEST_F(Generar, NamesAndTypesOfAMegabyteFailOnlyTheirOwnTable) {
+    const std::string megabyte(1 << 20, 'N');
+    useLocalDatabase("CREATE TABLE \"" + megabyte +
+                     "\" (X INTEGER);"
+                     "CREATE TABLE TIPO_LARGO (X VARCHAR" +
+                     std::string(1 << 20, ' ') + "(33), \"" + std::string(1 << 20, 'c') +
+                     "\" INTEGER);"
+                     "CREATE TABLE Z (X INTEGER);");
+    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", "p", "--usuario",
+                                   "SCOTT", "--directorio", m_dir / "out", "--silencio"});
+    EXPECT_EQ(r.Estado, 1);
+    // Failures print megabytes: only their shape is compared.
+    EXPECT_TRUE(r.Errores.rfind(megabyte + ": no se pudo escribir ", 0) == 0);
+    EXPECT_EQ(std::count(r.Errores.begin(), r.Errores.end(), '\n'), 1);
+    EXPECT_EQ(
+        archivos(m_dir / "out"),
+        (std::set<std::string>{"EMPLEADOS" + extension, "EMPLEADOS.ctl", "TIPO_LARGO" + extension,
+                               "TIPO_LARGO.ctl", "Z" + extension, "Z.ctl"}));
+
+    writeFile(m_dir / "t.txt", "1;2\n");
+    const TResultado comprobar =
+        ejecutar({"comprobar", "--tabla", "TIPO_LARGO", "--archivo-plano", m_dir / "t.txt"});
+    EXPECT_EQ(comprobar.Estado, 0);
+    EXPECT_TRUE(comprobar.Errores.empty());
+}
