@@ -2,15 +2,14 @@
 
 #include <cctype>
 #include <cstring>
-#include <iterator>
 
 namespace {
 
 bool EsDigito(char c) {
-    return c >= '0' && c <= '9';
+    return static_cast<unsigned char>(c - '0') < 10;
 }
 bool EsLetra(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
 }
 bool EsBlanco(char c) {
     return c == ' ' || c == '\t';
@@ -36,6 +35,18 @@ const char* const Meses[][2] = {{"JAN", "ENE"}, {"FEB", "FEB"}, {"MAR", "MAR"}, 
                                 {"MAY", "MAY"}, {"JUN", "JUN"}, {"JUL", "JUL"}, {"AUG", "AGO"},
                                 {"SEP", "SEP"}, {"OCT", "OCT"}, {"NOV", "NOV"}, {"DEC", "DIC"}};
 
+// The month of the abbreviation at `Valor`, or 0.
+int MesNombrado(const char* Valor) {
+    for (int m = 0; m < 12; ++m) {
+        for (const char* Nombre : Meses[m]) {
+            if (Mayuscula(Valor[0]) == Nombre[0] && Mayuscula(Valor[1]) == Nombre[1] &&
+                Mayuscula(Valor[2]) == Nombre[2])
+                return m + 1;
+        }
+    }
+    return 0;
+}
+
 int DiasDelMes(int Mes, int Anio) {
     static const int Dias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (Mes == 2 && Anio >= 0)
@@ -47,24 +58,28 @@ int DiasDelMes(int Mes, int Anio) {
 
 std::optional<TMascaraFecha> TMascaraFecha::Leer(const std::string& Mascara) {
     // Longer elements first: YYYY before YY, HH24 before anything of one letter.
-    static const std::pair<const char*, TElemento> Nombres[] = {
-        {"YYYY", TElemento::anio4}, {"HH24", TElemento::hora},  {"MON", TElemento::mesNombre},
-        {"YY", TElemento::anio2},   {"DD", TElemento::dia},     {"MM", TElemento::mes},
-        {"MI", TElemento::minuto},  {"SS", TElemento::segundo},
+    static const std::pair<const char*, TPaso> Nombres[] = {
+        {"YYYY", {TElemento::numero, anio, 4, 1, 9999}},
+        {"HH24", {TElemento::numero, otra, 2, 0, 23}},
+        {"MON", {TElemento::mesNombre, mes, 3, 1, 12}},
+        {"YY", {TElemento::numero, otra, 2, 0, 99}},
+        {"DD", {TElemento::numero, dia, 2, 1, 31}},
+        {"MM", {TElemento::numero, mes, 2, 1, 12}},
+        {"MI", {TElemento::numero, otra, 2, 0, 59}},
+        {"SS", {TElemento::numero, otra, 2, 0, 59}},
     };
     TMascaraFecha Leida;
     for (std::size_t i = 0; i < Mascara.size();) {
-        const char c = Mascara[i];
-        if (!EsLetra(c) && !EsDigito(c)) {
-            if (Leida.m_elementos.empty() || Leida.m_elementos.back() != TElemento::separador)
-                Leida.m_elementos.push_back(TElemento::separador);
+        if (!EsLetra(Mascara[i]) && !EsDigito(Mascara[i])) {
+            if (Leida.m_pasos.empty() || Leida.m_pasos.back().Elemento != TElemento::separador)
+                Leida.m_pasos.push_back({TElemento::separador, otra, 0, 0, 0});
             ++i;
             continue;
         }
         bool Hallado = false;
-        for (const auto& [Nombre, Elemento] : Nombres) {
+        for (const auto& [Nombre, Paso] : Nombres) {
             if (EmpiezaPor(Mascara, i, Nombre)) {
-                Leida.m_elementos.push_back(Elemento);
+                Leida.m_pasos.push_back(Paso);
                 i += std::strlen(Nombre);
                 Hallado = true;
                 break;
@@ -77,72 +92,36 @@ std::optional<TMascaraFecha> TMascaraFecha::Leer(const std::string& Mascara) {
 }
 
 bool TMascaraFecha::Casa(const char* Valor, std::size_t Longitud) const {
-    std::size_t i = 0;
-    std::size_t Fin = Longitud;
-    while (i < Fin && EsBlanco(Valor[i]))
-        ++i;
-    while (Fin > i && EsBlanco(Valor[Fin - 1]))
+    const char* p = Valor;
+    const char* Fin = Valor + Longitud;
+    while (p < Fin && EsBlanco(*p))
+        ++p;
+    while (Fin > p && EsBlanco(Fin[-1]))
         --Fin;
-    if (i == Fin)
+    if (p == Fin)
         return true;
-    const auto Numero = [&](std::size_t Cifras, int Minimo, int Maximo, int& Resultado) {
-        std::size_t Leidas = 0;
-        Resultado = 0;
-        while (Leidas < Cifras && i < Fin && EsDigito(Valor[i])) {
-            Resultado = Resultado * 10 + (Valor[i++] - '0');
-            ++Leidas;
+    int Partes[partes] = {0, 0, -1, 0};
+    for (const TPaso& Paso : m_pasos) {
+        const char* const Antes = p;
+        if (Paso.Elemento == TElemento::separador) {
+            while (p < Fin && !EsLetra(*p) && !EsDigito(*p))
+                ++p;
+            if (p == Antes)
+                return false;
+        } else if (Paso.Elemento == TElemento::mesNombre) {
+            if (Fin - p < 3 || !(Partes[mes] = MesNombrado(p)))
+                return false;
+            p += 3;
+        } else {
+            const char* const Tope = Fin - p > Paso.Cifras ? p + Paso.Cifras : Fin;
+            int Numero = 0;
+            for (; p < Tope && EsDigito(*p); ++p)
+                Numero = Numero * 10 + (*p - '0');
+            if (p == Antes || Numero < Paso.Minimo || Numero > Paso.Maximo)
+                return false;
+            Partes[Paso.Parte] = Numero;
         }
-        return Leidas > 0 && Resultado >= Minimo && Resultado <= Maximo;
-    };
-    int Dia = 0, Mes = 0, Anio = -1, Sobrante = 0;
-    for (const TElemento Elemento : m_elementos) {
-        bool Bien = true;
-        switch (Elemento) {
-        case TElemento::dia:
-            Bien = Numero(2, 1, 31, Dia);
-            break;
-        case TElemento::mes:
-            Bien = Numero(2, 1, 12, Mes);
-            break;
-        case TElemento::anio2:
-            Bien = Numero(2, 0, 99, Sobrante);
-            break;
-        case TElemento::anio4:
-            Bien = Numero(4, 1, 9999, Anio);
-            break;
-        case TElemento::hora:
-            Bien = Numero(2, 0, 23, Sobrante);
-            break;
-        case TElemento::minuto:
-        case TElemento::segundo:
-            Bien = Numero(2, 0, 59, Sobrante);
-            break;
-        case TElemento::mesNombre: {
-            Bien = false;
-            for (int m = 0; m < 12 && !Bien && Fin - i >= 3; ++m) {
-                for (const char* Nombre : Meses[m]) {
-                    if (Mayuscula(Valor[i]) == Nombre[0] && Mayuscula(Valor[i + 1]) == Nombre[1] &&
-                        Mayuscula(Valor[i + 2]) == Nombre[2]) {
-                        Mes = m + 1;
-                        Bien = true;
-                    }
-                }
-            }
-            i += Bien ? 3 : 0;
-            break;
-        }
-        case TElemento::separador: {
-            const std::size_t Antes = i;
-            while (i < Fin && !EsLetra(Valor[i]) && !EsDigito(Valor[i]))
-                ++i;
-            Bien = i > Antes;
-            break;
-        }
-        }
-        if (!Bien)
-            return false;
     }
-    if (i != Fin)
-        return false;
-    return Dia == 0 || Mes == 0 || Dia <= DiasDelMes(Mes, Anio);
+    return p == Fin && (Partes[dia] == 0 || Partes[mes] == 0 ||
+                        Partes[dia] <= DiasDelMes(Partes[mes], Partes[anio]));
 }

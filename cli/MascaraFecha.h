@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,14 @@ public:
     bool Casa(const char* Valor, std::size_t Longitud) const;
 
 private:
-    enum class TElemento { dia, mes, anio2, anio4, mesNombre, hora, minuto, segundo, separador };
-    std::vector<TElemento> m_elementos;
+    enum class TElemento : std::uint8_t { numero, mesNombre, separador };
+    // Where a number goes, for the day-of-month check.
+    enum TParte : std::uint8_t { dia, mes, anio, otra, partes };
+    struct TPaso {
+        TElemento Elemento;
+        TParte Parte;
+        std::uint8_t Cifras;
+        std::int16_t Minimo, Maximo;
+    };
+    std::vector<TPaso> m_pasos;
 };
