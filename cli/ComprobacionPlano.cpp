@@ -310,7 +310,8 @@ TResumenPlano ComprobarPlano(const TLectorPlano& Leer, const std::vector<TColumn
         else
             Partida.append(Texto, Longitud);
     };
-    const auto Quedan = [&] { return !Lectura.Lineas || Lineas < *Lectura.Lineas; };
+    const std::uintmax_t Tope = Lectura.Lineas.value_or(UINTMAX_MAX);
+    const auto Quedan = [&] { return Lineas < Tope; };
     while (Quedan()) {
         const std::size_t Leidos = Leer(Bloque.data(), Bloque.size());
         if (Leidos == 0)
