@@ -5,15 +5,25 @@
 
 namespace {
 
-bool EsDigito(char c) {
+constexpr bool EsDigito(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
-bool EsLetra(char c) {
+constexpr bool EsLetra(char c) {
     return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
 }
 bool EsBlanco(char c) {
     return c == ' ' || c == '\t';
 }
+
+// What a separator of the mask matches in a value: anything but a letter or a digit.
+const struct TSeparadores {
+    bool Es[256];
+    constexpr TSeparadores() : Es() {
+        for (int c = 0; c < 256; ++c)
+            Es[c] = !EsLetra(static_cast<char>(c)) && !EsDigito(static_cast<char>(c));
+    }
+    constexpr bool operator[](unsigned char c) const { return Es[c]; }
+} EsSeparador;
 
 char Mayuscula(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -103,23 +113,29 @@ bool TMascaraFecha::Casa(const char* Valor, std::size_t Longitud) const {
     int Partes[partes] = {0, 0, -1, 0};
     for (const TPaso& Paso : m_pasos) {
         const char* const Antes = p;
-        if (Paso.Elemento == TElemento::separador) {
-            while (p < Fin && !EsLetra(*p) && !EsDigito(*p))
+        switch (Paso.Elemento) {
+        case TElemento::separador:
+            while (p < Fin && EsSeparador[static_cast<unsigned char>(*p)])
                 ++p;
             if (p == Antes)
                 return false;
-        } else if (Paso.Elemento == TElemento::mesNombre) {
+            break;
+        case TElemento::mesNombre:
             if (Fin - p < 3 || !(Partes[mes] = MesNombrado(p)))
                 return false;
             p += 3;
-        } else {
+            break;
+        case TElemento::numero: {
             const char* const Tope = Fin - p > Paso.Cifras ? p + Paso.Cifras : Fin;
-            int Numero = 0;
-            for (; p < Tope && EsDigito(*p); ++p)
-                Numero = Numero * 10 + (*p - '0');
+            unsigned Numero = 0;
+            for (unsigned Cifra; p < Tope && (Cifra = static_cast<unsigned char>(*p) - '0') < 10;
+                 ++p)
+                Numero = Numero * 10 + Cifra;
             if (p == Antes || Numero < Paso.Minimo || Numero > Paso.Maximo)
                 return false;
-            Partes[Paso.Parte] = Numero;
+            Partes[Paso.Parte] = static_cast<int>(Numero);
+            break;
+        }
         }
     }
     return p == Fin && (Partes[dia] == 0 || Partes[mes] == 0 ||

@@ -24,7 +24,7 @@ private:
         TElemento Elemento;
         TParte Parte;
         std::uint8_t Cifras;
-        std::int16_t Minimo, Maximo;
+        std::uint16_t Minimo, Maximo;
     };
     std::vector<TPaso> m_pasos;
 };
