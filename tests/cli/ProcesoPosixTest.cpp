@@ -70,6 +70,7 @@ public:
     }
     ~Terminal() {
         if (m_shell > 0 && !m_terminado) {
+            senal(SIGKILL);
             kill(m_shell, SIGKILL);
             waitpid(m_shell, nullptr, 0);
         }
@@ -84,13 +85,7 @@ public:
                 m_leido = en + texto.size();
                 return true;
             }
-            pollfd p{m_maestro, POLLIN, 0};
-            if (poll(&p, 1, 100) > 0) {
-                char bloque[512];
-                const ssize_t n = read(m_maestro, bloque, sizeof bloque);
-                if (n > 0)
-                    m_mostrado.append(bloque, static_cast<std::size_t>(n));
-            }
+            lee();
         }
         return false;
     }
@@ -102,18 +97,45 @@ public:
         tcgetattr(m_maestro, &t);
         return (t.c_lflag & ECHO) != 0;
     }
-    void senal(int numero) const { kill(-tcgetpgrp(m_maestro), numero); }
+    // To the terminal's foreground process group, as the terminal's own keys send them.
+    void senal(int numero) const {
+        const pid_t grupo = tcgetpgrp(m_maestro);
+        if (grupo > 1)
+            kill(-grupo, numero);
+    }
+    // The shell's exit status, reading what the terminal shows meanwhile, so that the program is
+    // never held writing to it; -1 after 10 s.
     int estado() {
-        int e = 0;
-        waitpid(m_shell, &e, 0);
-        m_terminado = true;
-        while (espera("\n")) {
+        for (int vueltas = 0; vueltas < 100; ++vueltas) {
+            int e = 0;
+            if (waitpid(m_shell, &e, WNOHANG) == m_shell) {
+                m_terminado = true;
+                while (lee()) {
+                }
+                return WIFEXITED(e) ? WEXITSTATUS(e) : -1;
+            }
+            lee();
         }
-        return WIFEXITED(e) ? WEXITSTATUS(e) : -1;
+        return -1;
     }
     const std::string& mostrado() const { return m_mostrado; }
 
 private:
+    // What the terminal shows within 0.1 s; false when nothing more came.
+    bool lee() {
+        pollfd p{m_maestro, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0)
+            return false;
+        char bloque[512];
+        const ssize_t n = read(m_maestro, bloque, sizeof bloque);
+        if (n <= 0) {
+            usleep(100000); // the other side is closed: no busy loop on POLLHUP
+            return false;
+        }
+        m_mostrado.append(bloque, static_cast<std::size_t>(n));
+        return true;
+    }
+
     [[noreturn]] static void shell(std::vector<char*>& argv, std::vector<char*>& envp) {
         signal(SIGTTOU, SIG_IGN);
         const pid_t programa = fork();
