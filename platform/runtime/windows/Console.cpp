@@ -61,11 +61,11 @@ std::optional<std::string> readConsoleLine() {
             line.erase(end);
             if (!line.empty() && line.back() == L'\r')
                 line.pop_back();
+            // Ctrl-Z alone on a line is the console's end of input.
+            if (line == L"\x1a")
+                return std::nullopt;
             return narrow(line);
         }
-        // Ctrl-Z at a line's start is the console's end of input.
-        if (line.size() == 1 && line[0] == 0x1A)
-            return std::nullopt;
     }
 }
 
