@@ -8,15 +8,20 @@
 
 namespace {
 
-// The terminal login stands in for the dialog only while the command runs.
-class TLoginInstalado {
+// The terminal login stands in for the dialog only while the command runs, and the engine is
+// shut down before the command line returns: an Oracle session is logged off while the client
+// library is still whole, not by the exit handlers after the client's own.
+class TMotorDeLaOrden {
 public:
-    explicit TLoginInstalado(database::LoginPrompt& Login) {
+    explicit TMotorDeLaOrden(database::LoginPrompt& Login) {
         database::Engine::instance().setLoginPrompt(&Login);
     }
-    ~TLoginInstalado() { database::Engine::instance().setLoginPrompt(nullptr); }
-    TLoginInstalado(const TLoginInstalado&) = delete;
-    TLoginInstalado& operator=(const TLoginInstalado&) = delete;
+    ~TMotorDeLaOrden() {
+        database::Engine::instance().shutdown();
+        database::Engine::instance().setLoginPrompt(nullptr);
+    }
+    TMotorDeLaOrden(const TMotorDeLaOrden&) = delete;
+    TMotorDeLaOrden& operator=(const TMotorDeLaOrden&) = delete;
 };
 
 } // namespace
@@ -31,11 +36,15 @@ int EjecutarLineaOrdenes(const std::vector<std::string>& Argumentos, std::ostrea
         return 2;
     }
     if (Opciones.Orden == TOrden::ayuda) {
-        Salida << TextoAyuda();
+        Salida << TextoAyuda(Opciones.AyudaDe);
+        return 0;
+    }
+    if (Opciones.Orden == TOrden::version) {
+        Salida << TextoVersion();
         return 0;
     }
     TLoginTerminal Login(Opciones.UsuarioBd);
-    TLoginInstalado Instalado(Login);
+    TMotorDeLaOrden Motor(Login);
     if (Opciones.Orden == TOrden::comprobar)
         return OrdenComprobar(Opciones, Salida, Errores);
     return OrdenGenerar(Opciones, Salida, Errores,

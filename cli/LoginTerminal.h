@@ -7,7 +7,8 @@
 
 // The engine's login on the terminal instead of the dialog: the user name given on the command
 // line or configured for the alias, the password from LINDQUAL_PASSWORD_BD or typed unseen.
-// Without a terminal to ask, a missing value cancels the login.
+// A value that is missing with no terminal to ask, or not given at the prompt, is a failure
+// saying which and why, not a cancelled login.
 class TLoginTerminal : public database::LoginPrompt {
 public:
     explicit TLoginTerminal(std::optional<std::string> Usuario) : m_usuario(std::move(Usuario)) {}

@@ -1,31 +1,40 @@
 #include "cli/Ordenes.h"
 
 #include "cli/ComprobacionPlano.h"
+#include "cli/TextoVisible.h"
 #include "database/Engine.h"
 #include "generation/ArchivoControl.h"
 #include "generation/Descripcion.h"
 #include "generation/EscribirArchivos.h"
 #include "generation/NombresArchivo.h"
+#include "generation/Validacion.h"
 #include "runtime/Directories.h"
+#include "runtime/HostDirectories.h"
 #include "runtime/HostProfile.h"
+#include "runtime/InputFile.h"
 #include "runtime/Paths.h"
+#include "runtime/RecordEnd.h"
 #include "runtime/Terminal.h"
 #include "runtime/Trim.h"
 
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 
 namespace {
 
+const std::string Marca = "{tabla}";
+
 std::string ArchivoPlanoDe(const std::string& Plantilla, const std::string& Tabla) {
-    static const std::string Marca = "{tabla}";
+    if (Plantilla.find(Marca) == std::string::npos)
+        return Plantilla;
+    // The table's name becomes part of a path, as in the files generar writes.
+    ComprobarNombreTabla(Tabla);
     // The path is written between double quotes in the control file: a name from the database
     // must not close them and add clauses of its own.
-    if (Plantilla.find(Marca) != std::string::npos && Tabla.find('"') != std::string::npos)
+    if (Tabla.find('"') != std::string::npos)
         throw std::runtime_error("El nombre de la tabla " + Tabla +
                                  " no sirve en la ruta del archivo plano");
     std::string Resultado;
@@ -36,106 +45,251 @@ std::string ArchivoPlanoDe(const std::string& Plantilla, const std::string& Tabl
     return Resultado + Plantilla.substr(Desde);
 }
 
-// The tables the run names, or every table of the alias; nothing, after one line on `Errores`,
-// when they cannot be listed.
-std::optional<std::vector<std::string>> TablasDeLaOrden(const TOpciones& Opciones,
-                                                        std::ostream& Errores) {
-    std::vector<std::string> Tablas = Opciones.Tablas;
-    if (Opciones.Todas) {
-        try {
-            database::Engine::instance().tableNames(Opciones.Datos.Alias, true, Tablas);
-        } catch (const std::exception& Error) {
-            Errores << "No se pueden listar las tablas: " << Error.what() << ".\n";
-            return std::nullopt;
-        }
+std::string LaBase(const std::string& Alias) {
+    return Alias.empty() ? "la base de datos local" : "el alias " + Alias;
+}
+
+std::string ALaBase(const std::string& Alias) {
+    return Alias.empty() ? "a la base de datos local" : "al alias " + Alias;
+}
+
+// A failure of the whole run, before any table: one line, status 1.
+class ErrorDeLaOrden : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A failure of one table, saying what was being done and where; the engine's text follows it.
+class ErrorDeTabla : public std::runtime_error {
+public:
+    ErrorDeTabla(const std::string& Que, const std::exception& Causa)
+        : std::runtime_error(Que + ": " + Causa.what()) {}
+};
+
+// The engine started and the alias reachable, or why not. Without a configuration file the
+// engine runs on an empty configuration and its local database by default, which makes every
+// table "not found"; the places looked at say more.
+void ComprobarConfiguracion(const std::string& Alias) {
+    database::Engine& Motor = database::Engine::instance();
+    if (Motor.config().found())
+        return;
+    std::string Lugares;
+    const std::vector<std::string> Buscados = database::Config::places();
+    for (std::size_t i = 0; i < Buscados.size(); ++i)
+        Lugares += (i == 0 ? "" : i + 1 == Buscados.size() ? " ni en " : ", ") + Buscados[i];
+    const std::string Falta = "no se encontró la configuración del motor en " + Lugares;
+    if (!Alias.empty())
+        throw ErrorDeLaOrden(Falta + ", así que no hay alias " + Alias);
+    std::vector<std::string> Tablas;
+    Motor.tableNames(Alias, false, Tablas);
+    if (Tablas.empty())
+        throw ErrorDeLaOrden(Falta + ", y la base de datos local por omisión (en el directorio "
+                                     "de trabajo) falta o no tiene tablas");
+}
+
+// The alias's connection, made once before any table, or the reason it failed. A refused
+// login then fails every table with its message instead of logging on again for each: a few
+// refusals in a row lock an Oracle account.
+std::optional<std::string> Conectar(const std::string& Alias) {
+    try {
+        ComprobarConfiguracion(Alias);
+        database::Engine::instance().connection(Alias);
+    } catch (const ErrorDeLaOrden&) {
+        throw;
+    } catch (const std::exception& Error) {
+        return "no se pudo conectar " + ALaBase(Alias) + ": " + Error.what();
     }
+    return std::nullopt;
+}
+
+// The tables the run names, or every table of the schema.
+std::vector<std::string> TablasDeLaOrden(const TOpciones& Opciones) {
+    if (!Opciones.Todas)
+        return Opciones.Tablas;
+    const std::string& Alias = Opciones.Datos.Alias;
+    const std::string Esquema = Opciones.Esquema.value_or("");
+    std::vector<std::string> Tablas;
+    try {
+        Tablas = database::Engine::instance().connection(Alias).schemaTableNames(Esquema);
+    } catch (const std::exception& Error) {
+        throw ErrorDeLaOrden("no se pudieron listar las tablas de " + LaBase(Alias) + ": " +
+                             Error.what());
+    }
+    if (Tablas.empty() && !Esquema.empty())
+        throw ErrorDeLaOrden("el esquema " + Esquema + " no tiene tablas que el usuario vea en " +
+                             LaBase(Alias));
     return Tablas;
 }
 
-// Runs `Accion` for every table, each failure one line on `Errores`; how many failed.
-int ParaCadaTabla(const std::vector<std::string>& Tablas, std::ostream& Salida,
-                  std::ostream& Errores, bool Progreso,
+// Runs `Accion` for every table, each failure one line on `Errores`; how many failed. A failed
+// connection fails every table with its message, without trying again.
+int ParaCadaTabla(const std::vector<std::string>& Tablas, const std::optional<std::string>& Fallo,
+                  std::ostream& Salida, std::ostream& Errores, bool Progreso,
                   const std::function<void(const std::string&)>& Accion) {
     int Fallos = 0;
     for (std::size_t i = 0; i < Tablas.size(); ++i) {
         if (Progreso)
-            Salida << "[" << i + 1 << "/" << Tablas.size() << "] " << Tablas[i] << std::endl;
+            Salida << "[" << i + 1 << "/" << Tablas.size() << "] " << Visible(Tablas[i])
+                   << std::endl;
         try {
+            if (Fallo)
+                throw std::runtime_error(*Fallo);
             Accion(Tablas[i]);
         } catch (const std::exception& Error) {
-            Errores << "Tabla " << Tablas[i] << ": " << Error.what() << ".\n" << std::flush;
+            Errores << Visible(Tablas[i] + ": " + Error.what()) << "\n" << std::flush;
             ++Fallos;
         }
     }
     return Fallos;
 }
 
-std::string PasswordDelCargador(const TOpciones& Opciones) {
-    if (const char* Password = std::getenv("LINDQUAL_PASSWORD"))
-        return Password;
-    // Without a terminal the password stays empty and every table reports it as the window does.
-    return runtime::readHiddenLine("Password de " + Opciones.Datos.Usuario + "@" +
-                                   Opciones.Datos.Servidor + " para el cargador: ")
-        .value_or("");
+// The loader's password, or why there is none.
+std::optional<std::string> PasswordDelCargador(const TOpciones& Opciones, std::string& Password) {
+    if (const char* Dada = std::getenv("LINDQUAL_PASSWORD")) {
+        Password = Dada;
+        return std::nullopt;
+    }
+    if (!runtime::isTerminal(runtime::StandardStream::input))
+        return "falta la password del cargador: LINDQUAL_PASSWORD no está definida y no hay "
+               "terminal donde preguntar";
+    // A password not given stays empty, and every table reports it as the window does.
+    Password = runtime::readHiddenLine("Password de " + Opciones.Datos.Usuario + "@" +
+                                       Opciones.Datos.Servidor + " para el cargador: ")
+                   .value_or("");
+    return std::nullopt;
 }
 
-} // namespace
-
-int OrdenGenerar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores,
-                 bool Progreso) {
+// The directory the files go to, made when asked for; a missing one is not guessed at.
+std::string DirectorioDeSalida(const TOpciones& Opciones) {
     const runtime::HostProfile& Perfil = runtime::HostProfile::native();
-    const std::string Directorio = runtime::excludeTrailingSeparator(
-        Opciones.Directorio.value_or(runtime::workingDirectory()), Perfil);
-    TDatosGeneracion Base = Opciones.Datos;
-    Base.DirectorioBatch = Directorio;
+    if (!Opciones.Directorio)
+        return runtime::excludeTrailingSeparator(runtime::workingDirectory(), Perfil);
+    const std::string Directorio = runtime::excludeTrailingSeparator(*Opciones.Directorio, Perfil);
+    if (runtime::isDirectory(Directorio))
+        return Directorio;
+    if (runtime::isRegularFile(Directorio))
+        throw ErrorDeLaOrden(Directorio + " no es un directorio");
+    if (!Opciones.CrearDirectorio)
+        throw ErrorDeLaOrden("el directorio " + Directorio +
+                             " no existe (--crear-directorio lo crea)");
+    for (const std::string& Nivel :
+         runtime::missingDirectories(Directorio, Perfil, &runtime::isDirectory)) {
+        if (!runtime::makeDirectory(Nivel))
+            throw ErrorDeLaOrden("no se pudo crear el directorio " + Nivel);
+    }
+    return Directorio;
+}
 
-    const auto Tablas = TablasDeLaOrden(Opciones, Errores);
-    if (!Tablas)
-        return 1;
-    if (!Tablas->empty())
-        Base.Password = PasswordDelCargador(Opciones);
+std::string QueSeHacia(TPasoEscritura Paso, const TDatosGeneracion& Datos) {
+    switch (Paso) {
+    case TPasoEscritura::comprobar:
+        break;
+    case TPasoEscritura::describir:
+        return "no se pudieron leer las columnas en " + LaBase(Datos.Alias);
+    case TPasoEscritura::escribirControl:
+        return "no se pudo escribir " + Datos.ArchivoControl;
+    case TPasoEscritura::escribirBatch:
+        return "no se pudo escribir " + NombreArchivoBatch(Datos, runtime::HostProfile::native());
+    }
+    return "no se puede generar";
+}
+
+int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores, bool Progreso) {
+    const runtime::HostProfile& Perfil = runtime::HostProfile::native();
+    TDatosGeneracion Base = Opciones.Datos;
+    Base.DirectorioBatch = DirectorioDeSalida(Opciones);
+    std::optional<std::string> Fallo = Conectar(Opciones.Datos.Alias);
+    if (Fallo && Opciones.Todas)
+        throw ErrorDeLaOrden(*Fallo);
+    const std::vector<std::string> Tablas = TablasDeLaOrden(Opciones);
+    if (!Fallo && !Tablas.empty())
+        Fallo = PasswordDelCargador(Opciones, Base.Password);
+
     database::Query Consulta;
     const int Fallos =
-        ParaCadaTabla(*Tablas, Salida, Errores, Progreso, [&](const std::string& Tabla) {
+        ParaCadaTabla(Tablas, Fallo, Salida, Errores, Progreso, [&](const std::string& Tabla) {
             TDatosGeneracion Datos = Base;
             Datos.Tabla = Tabla;
-            Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
-            Datos.ArchivoControl = NombreArchivoControl(Directorio, Tabla, Perfil);
-            EscribirArchivos(Consulta, Datos);
+            Datos.ArchivoControl = NombreArchivoControl(Base.DirectorioBatch, Tabla, Perfil);
+            TPasoEscritura Paso = TPasoEscritura::comprobar;
+            try {
+                Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
+                EscribirArchivos(Consulta, Datos,
+                                 [&](TPasoEscritura Siguiente) { Paso = Siguiente; });
+            } catch (const std::exception& Error) {
+                throw ErrorDeTabla(QueSeHacia(Paso, Datos), Error);
+            }
+            if (!Opciones.Silencio)
+                Salida << Datos.ArchivoControl << "\n"
+                       << NombreArchivoBatch(Datos, Perfil) << "\n"
+                       << std::flush;
         });
     if (Progreso && Fallos == 0)
         Salida << "Archivos generados" << std::endl;
     return Fallos == 0 ? 0 : 1;
 }
 
-int OrdenComprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores) {
+int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores) {
     TLecturaPlano Lectura;
     Lectura.Terminador = CaracterTerminador(Opciones.Datos.Terminador);
     Lectura.IncluirOptionally = Opciones.Datos.IncluirOptionally;
+    Lectura.FormatoFecha = Opciones.Datos.FormatoFecha;
+    Lectura.FinDeRegistro = runtime::loaderRecordEnd();
     Lectura.Lineas = Opciones.Lineas;
     bool Hallado = false;
 
+    const std::optional<std::string> Fallo = Conectar(Opciones.Datos.Alias);
     database::Query Consulta;
-    const int Fallos =
-        ParaCadaTabla(Opciones.Tablas, Salida, Errores, false, [&](const std::string& Tabla) {
-            const std::string Plano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
-            if (runtime::trim(Plano).empty())
-                throw std::runtime_error("Archivo Plano Inválido");
-            const std::vector<TColumnaCarga> Columnas =
-                DescribirTabla(Consulta, Opciones.Datos.Alias, Tabla).Columnas;
-            // Only a regular file: a FIFO or a device could hold the read or never end. The
-            // runtime's check takes the name in the host's narrow encoding.
-            std::ifstream Archivo;
-            if (runtime::isRegularFile(Plano))
-                Archivo.open(Plano, std::ios::binary);
-            if (!Archivo.is_open())
-                throw std::runtime_error("No se puede leer el archivo plano " + Plano);
-            const std::vector<std::string> Hallazgos = ComprobarPlano(Archivo, Columnas, Lectura);
-            for (const std::string& Hallazgo : Hallazgos)
-                Salida << "Tabla " << Tabla << ", " << Hallazgo << "\n";
-            if (Hallazgos.empty())
-                Salida << "Tabla " << Tabla << ": nada que señalar en " << Plano << "\n";
-            Hallado = Hallado || !Hallazgos.empty();
+    const int Fallos = ParaCadaTabla(
+        Opciones.Tablas, Fallo, Salida, Errores, false, [&](const std::string& Tabla) {
+            std::string Plano;
+            try {
+                Plano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
+                if (runtime::trim(Plano).empty())
+                    throw std::runtime_error("Archivo Plano Inválido");
+            } catch (const std::exception& Error) {
+                throw ErrorDeTabla("no se puede comprobar", Error);
+            }
+            std::vector<TColumnaCarga> Columnas;
+            try {
+                Columnas = DescribirTabla(Consulta, Opciones.Datos.Alias, Tabla).Columnas;
+            } catch (const std::exception& Error) {
+                throw ErrorDeTabla(
+                    "no se pudieron leer las columnas en " + LaBase(Opciones.Datos.Alias), Error);
+            }
+            const std::string Donde = "no se pudo leer el archivo plano " + Plano;
+            try {
+                runtime::InputFile Archivo(Plano);
+                const TResumenPlano Resumen = ComprobarPlano(
+                    [&](char* Destino, std::size_t Tamano) {
+                        return Archivo.read(Destino, Tamano);
+                    },
+                    Columnas, Lectura, Tabla, Plano, Salida);
+                Hallado = Hallado || Resumen.ConHallazgos > 0;
+            } catch (const runtime::ReadError& Error) {
+                throw ErrorDeTabla(Donde, Error);
+            }
         });
     return Fallos == 0 && !Hallado ? 0 : 1;
+}
+
+// A failure of the whole run is one line naming the program.
+int ComoOrden(std::ostream& Errores, const std::function<int()>& Orden) {
+    try {
+        return Orden();
+    } catch (const ErrorDeLaOrden& Error) {
+        Errores << "lindqual-cli: " << Visible(Error.what()) << "\n";
+        return 1;
+    }
+}
+
+} // namespace
+
+int OrdenGenerar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores,
+                 bool Progreso) {
+    return ComoOrden(Errores, [&] { return Generar(Opciones, Salida, Errores, Progreso); });
+}
+
+int OrdenComprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores) {
+    return ComoOrden(Errores, [&] { return Comprobar(Opciones, Salida, Errores); });
 }

@@ -96,11 +96,16 @@ std::string ConfigSection::value(const std::string& key) const {
     return {};
 }
 
-std::string Config::locate() {
+std::vector<std::string> Config::places() {
     if (const char* explicitPath = std::getenv("DBENGINE_CONFIG"); explicitPath && *explicitPath)
-        return explicitPath;
+        return {explicitPath};
     const runtime::ConfigPlaces places = runtime::configPlaces("dbengine", "dbengine.ini");
-    return fileExists(places.user) ? places.user : places.machine;
+    return {places.user, places.machine};
+}
+
+std::string Config::locate() {
+    const std::vector<std::string> looked = places();
+    return looked.size() > 1 && fileExists(looked[0]) ? looked[0] : looked.back();
 }
 
 ConfigSection* Config::addSection(const std::string& name) {
@@ -128,6 +133,7 @@ Config Config::load(const std::string& path) {
         failToStart(path + ": " + e.what());
     }
     Config config;
+    config.m_found = text.has_value();
     if (text)
         config.read(*text, path);
     return config;

@@ -27,6 +27,8 @@ public:
 
     // The file the engine reads: $DBENGINE_CONFIG, else the user's, else the system's file.
     static std::string locate();
+    // The files locate() looks at, in its order: $DBENGINE_CONFIG alone when it is set.
+    static std::vector<std::string> places();
 
     // A missing file is an empty configuration; an unreadable or malformed one is the engine's
     // start-up error, naming the file, the line and the reason.
@@ -35,6 +37,8 @@ public:
     const std::vector<ConfigSection>& aliases() const { return m_aliases; }
     const ConfigSection* alias(const std::string& name) const;
     const ConfigSection& engine() const { return m_engine; }
+    // Whether a file was there to read; without one the configuration is empty.
+    bool found() const { return m_found; }
     std::string engineValue(const std::string& key) const { return m_engine.value(key); }
 
 private:
@@ -44,6 +48,7 @@ private:
 
     ConfigSection m_engine{engineSection, {}};
     bool m_engineSeen = false;
+    bool m_found = false;
     std::vector<ConfigSection> m_aliases;
     std::unordered_map<std::string, std::size_t> m_aliasIndex; // by exact name, into m_aliases
 };

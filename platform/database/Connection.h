@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/DatabaseError.h"
 #include "database/Field.h"
 
 #include <string>
@@ -13,6 +14,15 @@ public:
     virtual ~Connection() = default;
 
     virtual std::vector<std::string> tableNames(bool systemTables) = 0;
+
+    // The tables of one schema, named as tableNames names them: `owner`'s, or the login's own
+    // when `owner` is empty. A database without schemas has only its own: its tables but the
+    // system's.
+    virtual std::vector<std::string> schemaTableNames(const std::string& owner) {
+        if (!owner.empty())
+            throw DatabaseError("This database has no schemas; there is no schema " + owner);
+        return tableNames(false);
+    }
 
     // The result columns of `sql`, a query of no rows, as the database has them now.
     virtual std::vector<Field> describe(const std::string& sql) = 0;

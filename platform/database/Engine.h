@@ -41,11 +41,13 @@ public:
     // The driver the alias's TYPE names, for a caller that writes many names of one alias.
     Driver& driverFor(const std::string& alias);
 
+    // The configuration, read at the engine's start.
+    const Config& config();
+
 private:
     Engine() = default;
     ~Engine();
 
-    const Config& config();
     const ConfigSection& section(const std::string& alias);
 
     std::optional<std::string> m_configPath;

@@ -1,6 +1,7 @@
 #include "runtime/Terminal.h"
 
-#include <cstdio>
+#include "runtime/Console.h"
+
 #include <iostream>
 
 namespace runtime {
@@ -8,12 +9,8 @@ namespace runtime {
 std::optional<std::string> readLine(const std::string& prompt) {
     if (!isTerminal(StandardStream::input))
         return std::nullopt;
-    std::fputs(prompt.c_str(), stderr);
-    std::fflush(stderr);
-    std::string line;
-    if (!std::getline(std::cin, line))
-        return std::nullopt;
-    return line;
+    writeStandard(StandardStream::error, prompt);
+    return readConsoleLine();
 }
 
 } // namespace runtime

@@ -9,12 +9,13 @@ enum class StandardStream { input, output, error };
 
 bool isTerminal(StandardStream stream);
 
-// Shows `prompt` on standard error and reads one line from the terminal on standard input, the
-// typed characters not shown: for passwords. Nothing when standard input is not a terminal or
-// ends before a line.
+// Shows `prompt` and reads one line from the terminal, the typed characters not shown: for
+// passwords. Every way out (Enter, end of input, Ctrl-C, Ctrl-Z, SIGTERM) leaves the terminal as
+// it was; after a stop and a resume the characters stay hidden. Nothing when standard input is
+// not a terminal or nothing was typed before the end of input.
 std::optional<std::string> readHiddenLine(const std::string& prompt);
 
-// The same with the typed characters shown.
+// The same with the typed characters shown; the prompt goes to standard error.
 std::optional<std::string> readLine(const std::string& prompt);
 
 } // namespace runtime

@@ -30,7 +30,9 @@ FakeClient::FakeClient() : m_library(openFake()) {
     resolve(m_dropTable, "fakeoci_drop_table");
     resolve(m_setDictionary, "fakeoci_set_dictionary");
     resolve(m_dropConnections, "fakeoci_drop_connections");
+    resolve(m_refuseUser, "fakeoci_refuse_user");
     resolve(m_logons, "fakeoci_logons");
+    resolve(m_logonAttempts, "fakeoci_logon_attempts");
     resolve(m_openSessions, "fakeoci_open_sessions");
     resolve(m_liveHandles, "fakeoci_live_handles");
 }

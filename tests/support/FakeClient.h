@@ -30,10 +30,15 @@ public:
     void setDictionary(bool hasDropped, bool hasOracleMaintained) const {
         m_setDictionary(hasDropped ? 1 : 0, hasOracleMaintained ? 1 : 0);
     }
+    // Every logon of the user, with the right password, gets ORA-`code`: 28000 (the account is
+    // locked) or 28001 (the password has expired).
+    void refuseUser(const std::string& name, int code) const { m_refuseUser(name.c_str(), code); }
     // Every open session loses its server.
     void dropConnections() const { m_dropConnections(); }
 
     int logons() const { return m_logons(); }
+    // Logons tried, the refused ones too.
+    int logonAttempts() const { return m_logonAttempts(); }
     int openSessions() const { return m_openSessions(); }
     int liveHandles() const { return m_liveHandles(); }
 
@@ -48,7 +53,9 @@ private:
     void (*m_dropTable)(const char*, const char*);
     void (*m_setDictionary)(int, int);
     void (*m_dropConnections)();
+    void (*m_refuseUser)(const char*, int);
     int (*m_logons)();
+    int (*m_logonAttempts)();
     int (*m_openSessions)();
     int (*m_liveHandles)();
 };

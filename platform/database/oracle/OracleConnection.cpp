@@ -22,13 +22,30 @@ OracleConnection::~OracleConnection() {
     m_environment.api().logoff(m_service, m_environment.error());
 }
 
-std::vector<std::string> OracleConnection::tableNames(bool systemTables) {
+std::string OracleConnection::user() {
     const auto users = OracleStatement(m_environment, m_service, "SELECT USER FROM dual").rows(1);
-    const std::string user = users.empty() ? std::string() : users.front().front();
-    std::vector<std::string> names;
-    for (const auto& row : dictionaryRows(systemTables))
-        names.push_back(row[0] == user ? row[1] : row[0] + '.' + row[1]);
-    return names;
+    return users.empty() ? std::string() : users.front().front();
+}
+
+std::vector<std::string> OracleConnection::names(bool systemTables, const std::string& user,
+                                                 const std::optional<std::string>& owner) {
+    std::vector<std::string> listed;
+    for (const auto& row : dictionaryRows(systemTables)) {
+        if (!owner || row[0] == *owner)
+            listed.push_back(row[0] == user ? row[1] : row[0] + '.' + row[1]);
+    }
+    return listed;
+}
+
+std::vector<std::string> OracleConnection::tableNames(bool systemTables) {
+    return names(systemTables, user(), std::nullopt);
+}
+
+// Filtered here rather than in the query, so that no name given on a command line reaches the
+// SQL; the owner is compared exactly as the dictionary writes it.
+std::vector<std::string> OracleConnection::schemaTableNames(const std::string& owner) {
+    const std::string connected = user();
+    return names(true, connected, owner.empty() ? connected : owner);
 }
 
 // Older dictionaries lack columns the listing filters on: ALL_TABLES.DROPPED came with 10g's

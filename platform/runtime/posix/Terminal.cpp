@@ -1,8 +1,7 @@
 #include "runtime/Terminal.h"
 
-#include <cstdio>
-#include <iostream>
-#include <termios.h>
+#include <bsd/readpassphrase.h>
+#include <string.h>
 #include <unistd.h>
 
 namespace runtime {
@@ -27,22 +26,19 @@ bool isTerminal(StandardStream stream) {
     return ::isatty(descriptor(stream)) == 1;
 }
 
+// libbsd's readpassphrase asks on the controlling terminal and catches the signals that could
+// leave it without echo (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the job-control ones): the terminal
+// is restored before the signal takes its course, and after SIGTSTP and a resume the echo is
+// turned off again and the line read anew.
 std::optional<std::string> readHiddenLine(const std::string& prompt) {
-    termios shown{};
-    if (!isTerminal(StandardStream::input) || ::tcgetattr(STDIN_FILENO, &shown) != 0)
+    if (!isTerminal(StandardStream::input))
         return std::nullopt;
-    termios hidden = shown;
-    hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    hidden.c_lflag |= ECHONL;
-    std::fputs(prompt.c_str(), stderr);
-    std::fflush(stderr);
-    if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden) != 0)
-        return std::nullopt;
-    std::string line;
-    const bool read = static_cast<bool>(std::getline(std::cin, line));
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
-    if (!read)
-        return std::nullopt;
+    char typed[1024];
+    const char* read = ::readpassphrase(prompt.c_str(), typed, sizeof typed, RPP_REQUIRE_TTY);
+    std::optional<std::string> line;
+    if (read && *read)
+        line = read;
+    ::explicit_bzero(typed, sizeof typed);
     return line;
 }
 

@@ -82,7 +82,8 @@ TEST_F(ComoVentana, TheCommandLineWritesTheWindowsBytes) {
                                                "--usuario",
                                                "SCOTT",
                                                "--directorio",
-                                               m_dir / "cli"};
+                                               m_dir / "cli",
+                                               "--crear-directorio"};
         if (!c.comillas)
             argumentos.push_back("--sin-comillas");
         std::ostringstream salida, errores;

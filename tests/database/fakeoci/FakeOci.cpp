@@ -45,6 +45,7 @@ struct User {
     std::string name;
     std::string password;
     bool oracleMaintained = false;
+    int refusal = 0; // the ORA- code every logon of the user gets (28000 locked, 28001 expired)
 };
 
 struct Session;
@@ -55,6 +56,7 @@ struct Catalogue {
     std::vector<Table> tables;
     std::set<Session*> sessions;
     int logons = 0;
+    int logonAttempts = 0; // refused ones too
     int liveHandles = 0;
     // Older servers' dictionaries lack these columns.
     bool hasDropped = true;
@@ -395,6 +397,7 @@ sword OCILogon2(void* envhp, void* errhp, void** svchp, const text* username, ub
     const std::string service(reinterpret_cast<const char*>(dbname), dbnameLen);
     const std::string user = upper(std::string(reinterpret_cast<const char*>(username), unameLen));
     const std::string secret(reinterpret_cast<const char*>(password), passwdLen);
+    ++catalogue().logonAttempts;
     if (!catalogue().services.count(service))
         return fail(errhp, 12154, "TNS:could not resolve the connect identifier specified");
     if (secret.empty())
@@ -404,6 +407,12 @@ sword OCILogon2(void* envhp, void* errhp, void** svchp, const text* username, ub
             return known.name == user && known.password == secret;
         }))
         return fail(errhp, 1017, "invalid username/password; logon denied");
+    for (const User& known : users) {
+        if (known.name == user && known.refusal == 28000)
+            return fail(errhp, 28000, "The account is locked.");
+        if (known.name == user && known.refusal == 28001)
+            return fail(errhp, 28001, "the password has expired");
+    }
     ++catalogue().logons;
     *svchp = new Session(user);
     return success;
@@ -570,6 +579,7 @@ void fakeoci_reset() {
     state.users.clear();
     state.tables.clear();
     state.logons = 0;
+    state.logonAttempts = 0;
     state.hasDropped = true;
     state.hasOracleMaintained = true;
 }
@@ -615,6 +625,17 @@ void fakeoci_drop_connections() {
 
 int fakeoci_logons() {
     return catalogue().logons;
+}
+
+int fakeoci_logon_attempts() {
+    return catalogue().logonAttempts;
+}
+
+void fakeoci_refuse_user(const char* name, int code) {
+    for (User& known : catalogue().users) {
+        if (known.name == name)
+            known.refusal = code;
+    }
 }
 
 int fakeoci_open_sessions() {

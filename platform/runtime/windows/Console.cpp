@@ -1,0 +1,72 @@
+#include "runtime/Console.h"
+
+#include "runtime/windows/WideText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <windows.h>
+
+namespace runtime {
+
+namespace {
+
+HANDLE handleOf(StandardStream stream) {
+    return ::GetStdHandle(stream == StandardStream::output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+}
+
+bool isConsole(HANDLE handle) {
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && handle && ::GetConsoleMode(handle, &mode);
+}
+
+} // namespace
+
+// A console reads bytes in its own code page (usually the OEM one), not in the ANSI code page
+// the program's text is in; UTF-16 reaches it unchanged.
+void writeStandard(StandardStream stream, const std::string& text) {
+    std::FILE* file = stream == StandardStream::output ? stdout : stderr;
+    const HANDLE handle = handleOf(stream);
+    if (!isConsole(handle)) {
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fflush(file);
+        return;
+    }
+    std::fflush(file);
+    const std::wstring wideText = wide(text);
+    DWORD written = 0;
+    for (std::size_t done = 0; done < wideText.size(); done += written) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(wideText.size() - done, 8192));
+        if (!::WriteConsoleW(handle, wideText.data() + done, chunk, &written, nullptr) ||
+            written == 0)
+            return;
+    }
+}
+
+std::optional<std::string> readConsoleLine() {
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (!::GetConsoleMode(input, &mode))
+        return std::nullopt;
+    std::wstring line;
+    wchar_t buffer[256];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadConsoleW(input, buffer, static_cast<DWORD>(std::size(buffer)), &got, nullptr) ||
+            got == 0)
+            return std::nullopt;
+        line.append(buffer, got);
+        const std::size_t end = line.find(L'\n');
+        if (end != std::wstring::npos) {
+            line.erase(end);
+            if (!line.empty() && line.back() == L'\r')
+                line.pop_back();
+            // Ctrl-Z alone on a line is the console's end of input.
+            if (line == L"\x1a")
+                return std::nullopt;
+            return narrow(line);
+        }
+    }
+}
+
+} // namespace runtime
