@@ -21,21 +21,21 @@ constexpr std::size_t LongitudPorOmision = 255;
 
 } // namespace
 
-void EscribirArchivoControl(const TDatosGeneracion& Datos,
-                            const std::vector<TColumnaCarga>& Columnas,
-                            const runtime::HostProfile& Perfil) {
+void EscribirArchivoControl(const TDatosGeneracion& Datos, const TTablaCarga& Tabla,
+                            const TOpcionesControl& Opciones, const runtime::HostProfile& Perfil) {
     runtime::forceDirectoryOf(Datos.ArchivoControl, Perfil);
     runtime::TextFile Archivo(Datos.ArchivoControl, Perfil);
     Archivo.writeLine("LOAD DATA");
     Archivo.writeLine("INFILE \"" + Datos.ArchivoPlano + "\"");
-    Archivo.writeLine("INTO TABLE " + Datos.Tabla + " APPEND");
+    Archivo.writeLine("INTO TABLE " + Tabla.Nombre + " " +
+                      MetodosCarga[static_cast<int>(Opciones.Metodo)]);
     Archivo.writeLine("FIELDS TERMINATED BY \"" + CaracterTerminador(Datos.Terminador) + "\"");
     if (Datos.IncluirOptionally)
         Archivo.writeLine("OPTIONALLY ENCLOSED BY '\"'");
     Archivo.writeLine("(");
 
     std::string Separador;
-    for (const auto& Columna : Columnas) {
+    for (const auto& Columna : Tabla.Columnas) {
         std::string Linea = Separador + "        " + Columna.Nombre;
         if (Columna.Tipo == database::FieldType::ftString && Columna.Longitud > LongitudPorOmision)
             Linea += " CHAR(" + std::to_string(Columna.Longitud) + ")";
