@@ -17,14 +17,26 @@ bool ValorDeLinea(const std::string& Texto) {
     return !Texto.empty() && std::none_of(Texto.begin(), Texto.end(), EsControl);
 }
 
+// A value the control file writes between double quotes: a quote would end it early and a line
+// break would split the clause, so the loader could not parse the file.
+bool CabeEntreComillas(const std::string& Texto) {
+    return Texto.find_first_of("\"\r\n") == std::string::npos;
+}
+
 } // namespace
 
 void ValidarDatos(const TDatosGeneracion& Datos) {
     const auto Vacio = [](const std::string& Texto) { return runtime::trim(Texto).empty(); };
     if (Vacio(Datos.ArchivoPlano))
         throw std::runtime_error("Archivo Plano Inválido");
+    if (!CabeEntreComillas(Datos.ArchivoPlano))
+        throw std::runtime_error(
+            "Archivo Plano Inválido: su ruta no puede llevar comillas dobles ni saltos de línea");
     if (Vacio(Datos.FormatoFecha))
         throw std::runtime_error("Formato de fecha no válido");
+    if (!CabeEntreComillas(Datos.FormatoFecha))
+        throw std::runtime_error(
+            "Formato de fecha no válido: no puede llevar comillas dobles ni saltos de línea");
     // Untrimmed, unlike the paths: a listed table name is never empty, so only "none selected"
     // fails here.
     if (Datos.Tabla.empty())
