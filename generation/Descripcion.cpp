@@ -18,8 +18,8 @@ TTablaCarga DescribirTabla(database::Query& Consulta, const std::string& Alias,
     TTablaCarga Descrita{NombreTablaCargador(Tabla, IgnoraMayusculas), {}};
     for (int i = 0; i < Consulta.fieldCount(); ++i) {
         const database::Field& Campo = Consulta.field(i);
-        Descrita.Columnas.push_back(
-            {NombreColumnaCargador(Campo.name, IgnoraMayusculas), Campo.type, Campo.size});
+        Descrita.Columnas.push_back({NombreColumnaCargador(Campo.name, IgnoraMayusculas),
+                                     Campo.type, Campo.size, Campo.name, Campo.timestamp});
     }
     return Descrita;
 }

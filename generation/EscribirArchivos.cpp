@@ -7,9 +7,10 @@
 
 void EscribirArchivos(database::Query& Consulta, const TDatosGeneracion& Datos,
                       const TOpcionesControl& Opciones) {
-    ValidarDatos(Datos);
+    ValidarDatos(Datos, Opciones.Login);
     ComprobarNombreTabla(Datos.Tabla);
     const TTablaCarga Descrita = DescribirTabla(Consulta, Datos.Alias, Datos.Tabla);
+    ComprobarOpcionesControl(Opciones, Descrita);
     EscribirArchivoControl(Datos, Descrita, Opciones);
     EscribirArchivoBatch(Datos);
 }

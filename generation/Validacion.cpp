@@ -25,7 +25,7 @@ bool CabeEntreComillas(const std::string& Texto) {
 
 } // namespace
 
-void ValidarDatos(const TDatosGeneracion& Datos) {
+void ValidarDatos(const TDatosGeneracion& Datos, TLoginCargador Login) {
     const auto Vacio = [](const std::string& Texto) { return runtime::trim(Texto).empty(); };
     if (Vacio(Datos.ArchivoPlano))
         throw std::runtime_error("Archivo Plano Inválido");
@@ -45,10 +45,40 @@ void ValidarDatos(const TDatosGeneracion& Datos) {
         throw std::runtime_error("Archivo de Control no válido");
     if (!ValorDeLinea(Datos.Servidor))
         throw std::runtime_error("Servidor no válido");
-    if (!ValorDeLinea(Datos.Usuario))
+    if (Login != TLoginCargador::cartera && !ValorDeLinea(Datos.Usuario))
         throw std::runtime_error("Usuario no válido");
-    if (!ValorDeLinea(Datos.Password))
+    if (Login == TLoginCargador::password && !ValorDeLinea(Datos.Password))
         throw std::runtime_error("Password no válido");
+}
+
+void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarga& Tabla) {
+    const auto Entrecomillable = [](const std::string& Texto, const std::string& Que) {
+        if (!CabeEntreComillas(Texto))
+            throw std::runtime_error(Que + " no puede llevar comillas dobles ni saltos de línea");
+    };
+    Entrecomillable(Opciones.ArchivoMalo, "La ruta del archivo malo");
+    Entrecomillable(Opciones.ArchivoDescartes, "La ruta del archivo de descartes");
+    Entrecomillable(Opciones.FormatoTimestamp, "El formato de timestamp");
+    const std::string& Juego = Opciones.JuegoCaracteres;
+    // A bare word of the control file: Oracle's character set names are letters and digits.
+    if (!std::all_of(Juego.begin(), Juego.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                   c == '_';
+        }))
+        throw std::runtime_error("Juego de caracteres no válido: " + Juego);
+    for (const auto& [Nombre, Mascara] : Opciones.FormatosColumna) {
+        const auto Columna =
+            std::find_if(Tabla.Columnas.begin(), Tabla.Columnas.end(),
+                         [&](const TColumnaCarga& c) { return c.NombreDescrito == Nombre; });
+        if (Columna == Tabla.Columnas.end())
+            throw std::runtime_error("La tabla no tiene la columna " + Nombre);
+        if (Columna->Tipo != database::FieldType::ftDate &&
+            Columna->Tipo != database::FieldType::ftDateTime)
+            throw std::runtime_error("La columna " + Nombre + " no es de fecha");
+        if (runtime::trim(Mascara).empty())
+            throw std::runtime_error("Formato de fecha no válido para la columna " + Nombre);
+        Entrecomillable(Mascara, "El formato de fecha de la columna " + Nombre);
+    }
 }
 
 void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& Perfil) {

@@ -88,4 +88,18 @@ bool oracleHasTextSize(oci::ub2 dataType) {
     }
 }
 
+bool oracleIsTimestamp(oci::ub2 dataType) {
+    switch (dataType) {
+    case 180: // TIMESTAMP
+    case 181: // TIMESTAMP WITH TIME ZONE
+    case 231: // TIMESTAMP WITH LOCAL TIME ZONE
+    case 187:
+    case 188:
+    case 232:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace database
