@@ -4,15 +4,21 @@
 #include "runtime/ShellWord.h"
 #include "runtime/TextFile.h"
 
-std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
-    const std::string Login = Datos.Usuario + "/" + Datos.Password + "@" + Datos.Servidor;
-    return Datos.Ejecutable + " errors=32000 userid=" + runtime::shellWord(Login, Perfil) +
+std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil,
+                       const TOpcionesControl& Opciones) {
+    const std::string Login = Opciones.Login == TLoginCargador::cartera ? "/@" + Datos.Servidor
+                              : Opciones.Login == TLoginCargador::pedir
+                                  ? Datos.Usuario + "@" + Datos.Servidor
+                                  : Datos.Usuario + "/" + Datos.Password + "@" + Datos.Servidor;
+    return Datos.Ejecutable + " errors=" + std::to_string(Opciones.Errores) +
+           " userid=" + runtime::shellWord(Login, Perfil) +
            " control=" + runtime::shellWord(Datos.Tabla + ".ctl", Perfil) +
            " log=" + runtime::shellWord(Datos.Tabla + ".log", Perfil);
 }
 
-void EscribirArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
+void EscribirArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil,
+                          const TOpcionesControl& Opciones) {
     runtime::TextFile Archivo(NombreArchivoBatch(Datos, Perfil), Perfil, Perfil.ownerOnlyBatch);
-    Archivo.writeLine(LineaBatch(Datos, Perfil));
+    Archivo.writeLine(LineaBatch(Datos, Perfil, Opciones));
     Archivo.close();
 }

@@ -12,5 +12,5 @@ void EscribirArchivos(database::Query& Consulta, const TDatosGeneracion& Datos,
     const TTablaCarga Descrita = DescribirTabla(Consulta, Datos.Alias, Datos.Tabla);
     ComprobarOpcionesControl(Opciones, Descrita);
     EscribirArchivoControl(Datos, Descrita, Opciones);
-    EscribirArchivoBatch(Datos);
+    EscribirArchivoBatch(Datos, runtime::HostProfile::native(), Opciones);
 }

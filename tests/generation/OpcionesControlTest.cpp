@@ -173,6 +173,40 @@ TEST(OpcionesControl, AllTogetherInTheLoadersOrderWithTheHostsLineEnd) {
               "TRAILING NULLCOLS\r\n(\r\n        CODIGO  )\r\n");
 }
 
+TEST(OpcionesControl, TheScriptsErrorsAndLoginWithoutThePassword) {
+    struct Caso {
+        std::function<void(TOpcionesControl&)> opcion;
+        std::string linea;
+    };
+    const Caso casos[] = {
+        {[](auto&) {},
+         "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl log=EMPLEADOS.log"},
+        {[](auto& o) { o.Errores = 0; },
+         "sqlldr errors=0 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl log=EMPLEADOS.log"},
+        {[](auto& o) { o.Login = TLoginCargador::pedir; },
+         "sqlldr errors=32000 userid=SCOTT@ORCL control=EMPLEADOS.ctl log=EMPLEADOS.log"},
+        {[](auto& o) {
+             o.Login = TLoginCargador::cartera;
+             o.Errores = 50;
+         },
+         "sqlldr errors=50 userid=/@ORCL control=EMPLEADOS.ctl log=EMPLEADOS.log"},
+    };
+    for (const auto& c : casos) {
+        TOpcionesControl opciones;
+        c.opcion(opciones);
+        for (const HostProfile* perfil : {&HostProfile::posix(), &HostProfile::windows()})
+            EXPECT_EQ(LineaBatch(datosCompletos("."), *perfil, opciones), c.linea);
+    }
+    // The login is still one word of the shell, whatever the server holds.
+    TOpcionesControl pedir;
+    pedir.Login = TLoginCargador::pedir;
+    auto datos = datosCompletos(".");
+    datos.Servidor = "host:1521/ORCL PDB";
+    EXPECT_NE(
+        LineaBatch(datos, HostProfile::posix(), pedir).find(" userid='SCOTT@host:1521/ORCL PDB' "),
+        std::string::npos);
+}
+
 TEST(OpcionesControl, ALoginWithoutPasswordNeedsNone) {
     auto datos = datosCompletos("/tmp");
     datos.Password = "";
@@ -296,6 +330,9 @@ TEST_F(OpcionesOracle, TimestampLobAndNumberColumnsGetTheirClauses) {
                             "        NOTAS CHAR(20000),\n"
                             "        IMPORTE" +
                             comaDecimal("IMPORTE") + "  )\n"));
+    EXPECT_EQ(readFile(m_dir / ("out/CARGAS" + HostProfile::native().batchExtension)),
+              conFinDeLinea("sqlldr errors=32000 userid=/@ORCL control=CARGAS.ctl "
+                            "log=CARGAS.log\n"));
 }
 
 TEST_F(OpcionesOracle, WithoutOptionsTimestampsKeepTheCommonDateMask) {
