@@ -141,6 +141,8 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
 
     std::vector<std::string> Dadas;
     for (std::size_t i = 1; i < Argumentos.size(); ++i) {
+        if (LeerOpcionCarga(Argumentos, i, Resultado.Orden == TOrden::generar, Resultado.Carga))
+            continue;
         const std::string& Argumento = Argumentos[i];
         const std::size_t Igual = Argumento.find('=');
         const std::string Nombre = Argumento.substr(0, Igual);
@@ -191,5 +193,5 @@ std::string TextoAyuda() {
     Texto += "  --help\n      esta ayuda\n\n"
              "Estado de salida: 0 todo bien, 1 alguna tabla falló (o comprobar encontró algo), "
              "2 uso incorrecto.\n";
-    return Texto;
+    return Texto + TextoAyudaCarga();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/ComprobacionPlano.h"
+#include "cli/OpcionesCarga.h"
 #include "generation/DatosGeneracion.h"
 
 #include <cstddef>
@@ -22,6 +23,7 @@ struct TOpciones {
     std::optional<std::string> Directorio; // the working directory when not given
     std::optional<std::string> UsuarioBd;
     std::size_t Lineas = TLecturaPlano{}.Lineas;
+    TOpcionesCarga Carga;
 };
 
 // A command line that cannot be run as written; exit status 2.

@@ -92,7 +92,7 @@ int OrdenGenerar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& 
     const auto Tablas = TablasDeLaOrden(Opciones, Errores);
     if (!Tablas)
         return 1;
-    if (!Tablas->empty())
+    if (!Tablas->empty() && Opciones.Carga.Control.Login == TLoginCargador::password)
         Base.Password = PasswordDelCargador(Opciones);
     database::Query Consulta;
     const int Fallos =
@@ -101,7 +101,7 @@ int OrdenGenerar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& 
             Datos.Tabla = Tabla;
             Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
             Datos.ArchivoControl = NombreArchivoControl(Directorio, Tabla, Perfil);
-            EscribirArchivos(Consulta, Datos);
+            EscribirArchivos(Consulta, Datos, Opciones.Carga.Control);
         });
     if (Progreso && Fallos == 0)
         Salida << "Archivos generados" << std::endl;
