@@ -1,6 +1,7 @@
 #include "cli/Ordenes.h"
 
 #include "cli/ComprobacionPlano.h"
+#include "cli/DeteccionPlano.h"
 #include "database/Engine.h"
 #include "generation/ArchivoControl.h"
 #include "generation/Descripcion.h"
@@ -101,7 +102,9 @@ int OrdenGenerar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& 
             Datos.Tabla = Tabla;
             Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
             Datos.ArchivoControl = NombreArchivoControl(Directorio, Tabla, Perfil);
-            EscribirArchivos(Consulta, Datos, Opciones.Carga.Control);
+            const TOpcionesControl Control =
+                OpcionesDeLaTabla(Consulta, Opciones.Carga, Datos, Salida);
+            EscribirArchivos(Consulta, Datos, Control);
         });
     if (Progreso && Fallos == 0)
         Salida << "Archivos generados" << std::endl;
@@ -131,6 +134,9 @@ int OrdenComprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream
             if (!Archivo.is_open())
                 throw std::runtime_error("No se puede leer el archivo plano " + Plano);
             const std::vector<std::string> Hallazgos = ComprobarPlano(Archivo, Columnas, Lectura);
+            if (Opciones.Carga.Detectar)
+                InformarDeteccion(Tabla, Plano, Columnas, Opciones.Carga, Opciones.Datos,
+                                  Opciones.Lineas, Salida);
             for (const std::string& Hallazgo : Hallazgos)
                 Salida << "Tabla " << Tabla << ", " << Hallazgo << "\n";
             if (Hallazgos.empty())
