@@ -406,6 +406,7 @@ TDeteccion DetectarPlano(std::istream& Archivo, const std::vector<TColumnaCarga>
     std::vector<std::string> Muestra;
     for (std::string Linea; Muestra.size() < LineasDeMuestra && Leer(Linea);)
         Muestra.push_back(Linea);
+    Deteccion.LineasMuestra = Muestra.size();
     Deteccion.Terminador =
         Lectura.Terminador ? *Lectura.Terminador
                            : ElegirTerminador(Muestra, Columnas.size(), Deteccion.LineasConCampos);
@@ -513,7 +514,8 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
     Lineas.push_back("terminador: " + std::string(Terminadores[Deteccion.Terminador].Opcion) +
                      (Dada(Dadas, {"--terminador"})
                           ? " (se usa lo dado)"
-                          : " (" + Cantidad(Deteccion.LineasConCampos) + " líneas con los " +
+                          : " (" + Cantidad(Deteccion.LineasConCampos) + " de las " +
+                                Cantidad(Deteccion.LineasMuestra) + " primeras líneas con los " +
                                 Cantidad(Columnas.size()) + " campos de la tabla)"));
     Lineas.push_back(
         std::string("comillas: ") +

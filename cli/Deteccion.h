@@ -25,7 +25,8 @@ struct TDeteccion {
     std::size_t Lineas = 0;          // lines read
     bool Cortada = false;            // a line too long to read ended the reading
     int Terminador = 0;              // index of the choice
-    std::size_t LineasConCampos = 0; // lines whose field count is the table's, with it
+    std::size_t LineasMuestra = 0;   // the first lines, which choose the terminator
+    std::size_t LineasConCampos = 0; // of them, those with the table's field count
     bool Comillas = false;           // some field is enclosed in double quotes
     bool Cabecera = false;           // the first line names the columns
     bool CrLf = false;               // the records end in CR LF

@@ -121,17 +121,19 @@ TEST_F(Deteccion, EachSampleFileGetsTheControlFileItNeeds) {
 TEST_F(Deteccion, EachChoiceIsOneLineOnStandardOutput) {
     const std::string ruta = plano(muestras[0].datos);
     const TResultado r = generar("EMPLEADOS", ruta);
-    EXPECT_EQ(r.Salida, "Tabla EMPLEADOS: 4 líneas leídas de " + ruta +
-                            "\n"
-                            "terminador: punto-y-coma (4 líneas con los 4 campos de la tabla)\n"
-                            "comillas: no se vieron; el archivo de control las admite\n"
-                            "cabecera: sí, la primera línea nombra las columnas\n"
-                            "fin de registro: LF\n"
-                            "juego de caracteres: ninguno que elegir (solo ASCII)\n"
-                            "NOMBRE: 4 bytes como mucho, la columna admite 40\n"
-                            "IMPORTE: coma decimal (2 valores)\n"
-                            "ALTA: DD/MM/YYYY (3 valores)\n"
-                            "registros cortos: ninguno\n");
+    EXPECT_EQ(
+        r.Salida,
+        "Tabla EMPLEADOS: 4 líneas leídas de " + ruta +
+            "\n"
+            "terminador: punto-y-coma (4 de las 4 primeras líneas con los 4 campos de la tabla)\n"
+            "comillas: no se vieron; el archivo de control las admite\n"
+            "cabecera: sí, la primera línea nombra las columnas\n"
+            "fin de registro: LF\n"
+            "juego de caracteres: ninguno que elegir (solo ASCII)\n"
+            "NOMBRE: 4 bytes como mucho, la columna admite 40\n"
+            "IMPORTE: coma decimal (2 valores)\n"
+            "ALTA: DD/MM/YYYY (3 valores)\n"
+            "registros cortos: ninguno\n");
 }
 
 TEST_F(Deteccion, AnOptionGivenAlwaysWins) {
