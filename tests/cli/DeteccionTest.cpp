@@ -278,46 +278,45 @@ TEST(DetectarPlano, FindingsOfThePureEngine) {
 
 namespace {
 
-// The fake Oracle client tells TIMESTAMP from DATE: fractions of a second get their clause.
+// The same samples on the fake Oracle client, which tells TIMESTAMP from DATE: there fractions of
+// a second get their clause.
 class DeteccionOracle : public OracleEngineTest {
 protected:
+    void SetUp() override {
+        OracleEngineTest::SetUp();
+        for (const auto& [columna, tipo] :
+             {std::pair<const char*, const char*>{"CODIGO", "NUMBER(9)"},
+              {"NOMBRE", "VARCHAR2(40)"},
+              {"IMPORTE", "NUMBER(10,2)"},
+              {"ALTA", "DATE"}})
+            fake().addColumn("SCOTT", "EMPLEADOS", columna, tipo);
+        fake().addColumn("SCOTT", "CAMBIOS", "ID", "NUMBER(9)");
+        fake().addColumn("SCOTT", "CAMBIOS", "DIA", "DATE");
+        fake().addColumn("SCOTT", "CAMBIOS", "MOMENTO", "TIMESTAMP(6)");
+    }
+
     Environment m_password{"LINDQUAL_PASSWORD", "carga"};
     Environment m_passwordBd{"LINDQUAL_PASSWORD_BD", "tiger"};
 };
 
 } // namespace
 
-TEST_F(DeteccionOracle, TimestampsWithFractionsGetTheTimestampClause) {
-    fake().addColumn("SCOTT", "CAMBIOS", "ID", "NUMBER(9)");
-    fake().addColumn("SCOTT", "CAMBIOS", "DIA", "DATE");
-    fake().addColumn("SCOTT", "CAMBIOS", "MOMENTO", "TIMESTAMP(6)");
+TEST_F(DeteccionOracle, EachSampleFileGetsTheControlFileItNeeds) {
     const std::string ruta = m_dir / "plano.txt";
-    writeFile(ruta, muestras[2].datos);
-    const TResultado r =
-        ejecutar({"generar", "--alias", "PRODUCCION", "--tabla", "CAMBIOS", "--archivo-plano", ruta,
-                  "--usuario", "CARGA", "--directorio", m_dir / "out", "--detectar"});
-    ASSERT_EQ(r.Estado, 0) << r.Errores;
-    EXPECT_EQ(readFile(m_dir / "out/CAMBIOS.ctl"),
-              conFinDeLinea("LOAD DATA\nINFILE \"" + ruta +
-                            "\"\nINTO TABLE CAMBIOS APPEND\nFIELDS TERMINATED BY \"\t\"\n"
-                            "OPTIONALLY ENCLOSED BY '\"'\n(\n        ID,\n"
-                            "        DIA   DATE \"YYYY-MM-DD\",\n"
-                            "        MOMENTO   TIMESTAMP \"YYYY-MM-DD HH24:MI:SS.FF\"  )\n"));
-    EXPECT_NE(r.Salida.find("MOMENTO: YYYY-MM-DD HH24:MI:SS.FF (2 valores)\n"), std::string::npos)
-        << r.Salida;
-}
-
-TEST_F(DeteccionOracle, TheSpanishSampleOnOracle) {
-    fake().addColumn("SCOTT", "EMPLEADOS", "CODIGO", "NUMBER(9)");
-    fake().addColumn("SCOTT", "EMPLEADOS", "NOMBRE", "VARCHAR2(40)");
-    fake().addColumn("SCOTT", "EMPLEADOS", "IMPORTE", "NUMBER(10,2)");
-    fake().addColumn("SCOTT", "EMPLEADOS", "ALTA", "DATE");
-    const std::string ruta = m_dir / "plano.txt";
-    writeFile(ruta, muestras[0].datos);
-    const TResultado r =
-        ejecutar({"generar", "--alias", "PRODUCCION", "--tabla", "EMPLEADOS", "--archivo-plano",
-                  ruta, "--usuario", "CARGA", "--directorio", m_dir / "out", "--detectar"});
-    ASSERT_EQ(r.Estado, 0) << r.Errores;
-    EXPECT_EQ(readFile(m_dir / "out/EMPLEADOS.ctl"),
-              conFinDeLinea(conRuta(muestras[0].control, ruta)));
+    for (const Muestra& m : muestras) {
+        writeFile(ruta, m.datos);
+        const std::string tabla = m.cambios ? "CAMBIOS" : "EMPLEADOS";
+        const TResultado r =
+            ejecutar({"generar", "--alias", "PRODUCCION", "--tabla", tabla, "--archivo-plano", ruta,
+                      "--usuario", "CARGA", "--directorio", m_dir / "out", "--detectar"});
+        ASSERT_EQ(r.Estado, 0) << m.nombre << ": " << r.Errores;
+        std::string control = conRuta(m.control, ruta);
+        const std::string comun = "MOMENTO   DATE \"DD MM YYYY\"";
+        if (m.cambios)
+            control.replace(control.find(comun), comun.size(),
+                            "MOMENTO   TIMESTAMP \"YYYY-MM-DD HH24:MI:SS.FF\"");
+        EXPECT_EQ(readFile(m_dir / ("out/" + tabla + ".ctl")), conFinDeLinea(control))
+            << m.nombre << "\n"
+            << r.Salida;
+    }
 }
