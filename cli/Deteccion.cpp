@@ -457,13 +457,12 @@ TDeteccion DetectarPlano(std::istream& Archivo, const std::vector<TColumnaCarga>
         const TColumnaCarga& Columna = Columnas[i];
         if (EsFecha(Columna.Tipo) && Fechas[i].Valores > 0)
             Deteccion.Fechas[Columna.NombreDescrito] = Fechas[i].Resultado(Columna.Timestamp);
-        const auto [Comas, Puntos, Otros] = Numeros[i];
-        (void)Otros;
+        const std::size_t Comas = Numeros[i][static_cast<std::size_t>(TNumero::coma)];
+        const std::size_t Puntos = Numeros[i][static_cast<std::size_t>(TNumero::punto)];
         if (Comas > 0 && Puntos == 0)
             Deteccion.ComaDecimal[Columna.NombreDescrito] = Comas;
         else if (Comas > 0)
-            Deteccion.NumerosMezclados[Columna.NombreDescrito] =
-                "comas y puntos decimales mezclados";
+            Deteccion.NumerosMezclados.insert(Columna.NombreDescrito);
         if (Columna.Tipo == FieldType::ftString)
             Deteccion.Longitudes[Columna.NombreDescrito] = Longitudes[i];
     }
@@ -544,9 +543,8 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
         if (const auto Coma = Deteccion.ComaDecimal.find(Nombre);
             Coma != Deteccion.ComaDecimal.end())
             Lineas.push_back(Nombre + ": coma decimal " + Valores(Coma->second));
-        if (const auto Mezcla = Deteccion.NumerosMezclados.find(Nombre);
-            Mezcla != Deteccion.NumerosMezclados.end())
-            Lineas.push_back(Nombre + ": " + Mezcla->second + "; no se elige");
+        if (Deteccion.NumerosMezclados.count(Nombre))
+            Lineas.push_back(Nombre + ": comas y puntos decimales mezclados; no se elige");
         if (const auto Larga = Deteccion.Longitudes.find(Nombre);
             Larga != Deteccion.Longitudes.end()) {
             std::string Linea = Nombre + ": " + Cantidad(Larga->second) + " bytes como mucho";

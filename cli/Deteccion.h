@@ -33,10 +33,10 @@ struct TDeteccion {
     std::string JuegoCaracteres;     // the loader's name; empty for plain ASCII
     bool MarcaBom = false;           // UTF-8 with a byte-order mark
     std::size_t RegistrosCortos = 0; // lines with fewer fields than the table has columns
-    std::map<std::string, TFechaDetectada> Fechas;       // by column
-    std::map<std::string, std::size_t> ComaDecimal;      // number columns, with their values
-    std::map<std::string, std::string> NumerosMezclados; // number columns that settle nothing
-    std::map<std::string, std::size_t> Longitudes;       // text columns' longest value in bytes
+    std::map<std::string, TFechaDetectada> Fechas;  // by column
+    std::map<std::string, std::size_t> ComaDecimal; // number columns, with their values
+    std::set<std::string> NumerosMezclados;        // number columns with both, which settle nothing
+    std::map<std::string, std::size_t> Longitudes; // text columns' longest value in bytes
 };
 
 struct TLecturaDeteccion {

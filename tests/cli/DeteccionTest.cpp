@@ -229,7 +229,7 @@ TEST(DetectarPlano, FindingsOfThePureEngine) {
         {"points and commas mixed settle nothing", "1;a;1,5;;\n2;b;2.25;;\n",
          [](const TDeteccion& d) {
              EXPECT_EQ(d.ComaDecimal.count("IMPORTE"), 0u);
-             EXPECT_EQ(d.NumerosMezclados.at("IMPORTE"), "comas y puntos decimales mezclados");
+             EXPECT_EQ(d.NumerosMezclados, std::set<std::string>{"IMPORTE"});
          }},
         {"thousands dots alone are the Spanish way", "1;a;1.234.567;;\n",
          [](const TDeteccion& d) { EXPECT_EQ(d.ComaDecimal.at("IMPORTE"), 1u); }},
