@@ -1,9 +1,11 @@
 #include "cli/Deteccion.h"
 
+#include "cli/LecturaPlano.h"
 #include "cli/TextoVisible.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -11,89 +13,19 @@ namespace {
 
 using database::FieldType;
 
-// Lines of the flat file up to each LF, at most `Maximo` bytes each, read in blocks.
-class TLector {
-public:
-    TLector(const TLectorPlano& Leer, std::size_t Maximo) : m_leer(Leer), m_maximo(Maximo) {}
-
-    enum class TFin { linea, archivo, demasiadoLarga };
-
-    TFin Leer(std::string& Linea) {
-        Linea.clear();
-        for (;;) {
-            if (m_desde == m_hasta && !Rellenar())
-                return Linea.empty() ? TFin::archivo : TFin::linea;
-            const char* Inicio = m_bloque.data() + m_desde;
-            const char* Fin = m_bloque.data() + m_hasta;
-            const char* Salto = std::find(Inicio, Fin, '\n');
-            if (Linea.size() + static_cast<std::size_t>(Salto - Inicio) > m_maximo)
-                return TFin::demasiadoLarga;
-            Linea.append(Inicio, Salto);
-            m_desde += static_cast<std::size_t>(Salto - Inicio);
-            if (Salto != Fin) {
-                ++m_desde;
-                return TFin::linea;
-            }
-        }
-    }
-
-private:
-    bool Rellenar() {
-        m_desde = 0;
-        m_hasta = m_leer(m_bloque.data(), m_bloque.size());
-        return m_hasta > 0;
-    }
-
-    const TLectorPlano& m_leer;
-    std::size_t m_maximo;
-    std::array<char, 1 << 16> m_bloque{};
-    std::size_t m_desde = 0;
-    std::size_t m_hasta = 0;
-};
-
-struct TCampo {
-    std::string_view Texto; // without the enclosure; a doubled quote still doubled
-    std::size_t Longitud;   // in bytes as the loader takes it, a doubled quote as one
-    bool Entrecomillado;
-};
-
-// The fields of a line as the loader splits them with OPTIONALLY ENCLOSED BY '"'.
-void Campos(std::string_view Linea, char Terminador, std::vector<TCampo>& Salida) {
-    Salida.clear();
-    std::size_t i = 0;
-    for (;;) {
-        if (i < Linea.size() && Linea[i] == '"') {
-            const std::size_t Inicio = ++i;
-            std::size_t Dobles = 0;
-            while (i < Linea.size()) {
-                if (Linea[i] == '"' && i + 1 < Linea.size() && Linea[i + 1] == '"') {
-                    i += 2;
-                    ++Dobles;
-                } else if (Linea[i] == '"') {
-                    break;
-                } else {
-                    ++i;
-                }
-            }
-            Salida.push_back({Linea.substr(Inicio, i - Inicio), i - Inicio - Dobles, true});
-            i = Linea.find(Terminador, i);
-        } else {
-            const std::size_t Fin = std::min(Linea.find(Terminador, i), Linea.size());
-            Salida.push_back({Linea.substr(i, Fin - i), Fin - i, false});
-            i = Fin;
-        }
-        if (i >= Linea.size())
-            return;
-        ++i;
-    }
+// The fields of a line as the loader splits them with OPTIONALLY ENCLOSED BY '"', each handed to
+// `Campo` with its value as read; how many.
+template <typename TCampo>
+std::size_t Campos(std::string_view Linea, char Terminador, std::string& Valor,
+                   const TCampo& Campo) {
+    bool Abierta = false;
+    return PartirCampos(
+        Linea.data(), Linea.size(), TPartidoCampos{true, Terminador, true}, Valor, Abierta,
+        [](std::size_t) { return true; }, Campo);
 }
 
-std::string_view SinBlancos(std::string_view Texto) {
-    while (!Texto.empty() && (Texto.front() == ' ' || Texto.front() == '\t'))
-        Texto.remove_prefix(1);
-    while (!Texto.empty() && (Texto.back() == ' ' || Texto.back() == '\t'))
-        Texto.remove_suffix(1);
-    return Texto;
+std::string_view Texto(const TCampoPlano& Campo) {
+    return {Campo.Valor, static_cast<std::size_t>(Campo.Final - Campo.Valor)};
 }
 
 bool EsDigito(char c) {
@@ -323,19 +255,22 @@ constexpr int PreferenciaTerminador[] = {0, 1, 3, 2}; // a blank is the last to 
 
 int ElegirTerminador(const std::vector<std::string>& Muestra, std::size_t Columnas,
                      std::size_t& ConCampos) {
-    std::vector<TCampo> Partes;
+    std::string Valor;
     int Mejor = 0;
     std::pair<std::size_t, std::size_t> MejorPuntos{0, 0};
     for (int Indice : PreferenciaTerminador) {
         const char Terminador = Terminadores[Indice].Caracter[0];
         std::map<std::size_t, std::size_t> Cuentas;
         std::size_t Iguales = 0;
+        bool Abierta = false;
         for (const std::string& Linea : Muestra) {
             if (Linea.empty())
                 continue;
-            Campos(Linea, Terminador, Partes);
-            ++Cuentas[Partes.size()];
-            Iguales += Partes.size() == Columnas;
+            const std::size_t N = PartirCampos(
+                Linea.data(), Linea.size(), TPartidoCampos{true, Terminador, true}, Valor, Abierta,
+                [](std::size_t) { return false; }, [](const TCampoPlano&) {});
+            ++Cuentas[N];
+            Iguales += N == Columnas;
         }
         std::size_t Moda = 0;
         for (const auto& [Cuenta, Veces] : Cuentas) {
@@ -352,24 +287,17 @@ int ElegirTerminador(const std::vector<std::string>& Muestra, std::size_t Column
     return Mejor;
 }
 
-bool IgualSinMayusculas(std::string_view a, const std::string& b) {
-    const auto Mayuscula = [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-    };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return Mayuscula(x) == Mayuscula(y);
-           });
-}
-
-bool NombraColumnas(const std::vector<TCampo>& Partes, const std::vector<TColumnaCarga>& Columnas) {
+bool NombraColumnas(std::string_view Linea, char Terminador,
+                    const std::vector<TColumnaCarga>& Columnas) {
     std::size_t Nombres = 0;
-    for (const TCampo& Campo : Partes) {
-        const std::string_view Texto = SinBlancos(Campo.Texto);
+    std::string Valor;
+    const std::size_t N = Campos(Linea, Terminador, Valor, [&](const TCampoPlano& Campo) {
+        const std::string_view Nombre = SinBlancos(Texto(Campo));
         Nombres += std::any_of(Columnas.begin(), Columnas.end(), [&](const TColumnaCarga& c) {
-            return IgualSinMayusculas(Texto, c.NombreDescrito);
+            return IgualSinMayusculas(Nombre, c.NombreDescrito);
         });
-    }
-    return Nombres > 0 && 2 * Nombres > Partes.size();
+    });
+    return Nombres > 0 && 2 * Nombres > N;
 }
 
 constexpr std::size_t LineasDeMuestra = 200;
@@ -379,74 +307,77 @@ constexpr std::size_t LineasDeMuestra = 200;
 TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColumnaCarga>& Columnas,
                          const TLecturaDeteccion& Lectura) {
     TDeteccion Deteccion;
-    TLector Lector(LeerBloque, Lectura.LongitudMaxima);
     TJuego Juego;
     std::size_t ConCr = 0;
-    const auto Leer = [&](std::string& Linea) {
-        if (Lectura.Lineas && Deteccion.Lineas == *Lectura.Lineas)
-            return false;
-        const TLector::TFin Fin = Lector.Leer(Linea);
-        if (Fin == TLector::TFin::demasiadoLarga)
-            Deteccion.Cortada = true;
-        if (Fin != TLector::TFin::linea)
-            return false;
-        if (Deteccion.Lineas == 0 && Linea.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-            Deteccion.MarcaBom = true;
-            Linea.erase(0, 3);
-        }
-        ++Deteccion.Lineas;
-        Juego.Anotar(Linea);
-        if (!Linea.empty() && Linea.back() == '\r') {
-            ++ConCr;
-            Linea.pop_back();
-        }
-        return true;
-    };
-
+    // The first lines choose the terminator and the header; the rest are only counted.
     std::vector<std::string> Muestra;
-    for (std::string Linea; Muestra.size() < LineasDeMuestra && Leer(Linea);)
-        Muestra.push_back(Linea);
-    Deteccion.LineasMuestra = Muestra.size();
-    Deteccion.Terminador =
-        Lectura.Terminador ? *Lectura.Terminador
-                           : ElegirTerminador(Muestra, Columnas.size(), Deteccion.LineasConCampos);
-    const char Terminador = Terminadores[Deteccion.Terminador].Caracter[0];
-
-    std::vector<TCampo> Partes;
-    if (!Muestra.empty()) {
-        Campos(Muestra.front(), Terminador, Partes);
-        Deteccion.Cabecera = NombraColumnas(Partes, Columnas);
-    }
-    const std::size_t Saltar = Lectura.Saltar.value_or(Deteccion.Cabecera ? 1 : 0);
-
+    bool Elegido = false;
+    char Terminador = 0;
+    std::size_t Saltar = 0;
     std::vector<TEstadoFecha> Fechas(Columnas.size());
     std::vector<std::array<std::size_t, 3>> Numeros(Columnas.size());
     std::vector<std::size_t> Longitudes(Columnas.size());
+    std::string Valor;
     std::size_t Numero = 0;
-    const auto Anotar = [&](const std::string& Linea) {
+    const auto Anotar = [&](std::string_view Linea) {
         if (Numero++ < Saltar || Linea.empty())
             return;
-        Campos(Linea, Terminador, Partes);
-        Deteccion.RegistrosCortos += Partes.size() < Columnas.size();
-        for (std::size_t i = 0; i < Partes.size() && i < Columnas.size(); ++i) {
-            const TCampo& Campo = Partes[i];
+        const std::size_t N = Campos(Linea, Terminador, Valor, [&](const TCampoPlano& Campo) {
+            const std::size_t i = Campo.Numero;
+            if (i >= Columnas.size())
+                return;
             Deteccion.Comillas = Deteccion.Comillas || Campo.Entrecomillado;
             const FieldType Tipo = Columnas[i].Tipo;
             if (Tipo == FieldType::ftString)
                 Longitudes[i] = std::max(Longitudes[i], Campo.Longitud);
-            const std::string_view Texto = SinBlancos(Campo.Texto);
-            if (Texto.empty())
-                continue;
+            const std::string_view Dato = SinBlancos(Texto(Campo));
+            if (Dato.empty())
+                return;
             if (EsFecha(Tipo))
-                Fechas[i].Anotar(Texto);
+                Fechas[i].Anotar(Dato);
             else if (EsNumero(Tipo))
-                ++Numeros[i][static_cast<std::size_t>(FormaNumero(Texto))];
-        }
+                ++Numeros[i][static_cast<std::size_t>(FormaNumero(Dato))];
+        });
+        Deteccion.RegistrosCortos += N < Columnas.size();
     };
-    for (const std::string& Linea : Muestra)
-        Anotar(Linea);
-    for (std::string Linea; Leer(Linea);)
-        Anotar(Linea);
+    const auto Elegir = [&] {
+        Elegido = true;
+        Deteccion.LineasMuestra = Muestra.size();
+        Deteccion.Terminador = Lectura.Terminador ? *Lectura.Terminador
+                                                  : ElegirTerminador(Muestra, Columnas.size(),
+                                                                     Deteccion.LineasConCampos);
+        Terminador = Terminadores[Deteccion.Terminador].Caracter[0];
+        Deteccion.Cabecera =
+            !Muestra.empty() && NombraColumnas(Muestra.front(), Terminador, Columnas);
+        Saltar = Lectura.Saltar.value_or(Deteccion.Cabecera ? 1 : 0);
+        for (const std::string& Linea : Muestra)
+            Anotar(Linea);
+    };
+    LeerLineas(LeerBloque, Lectura.Lineas.value_or(UINTMAX_MAX), Lectura.LongitudMaxima,
+               [&](const char* Datos, std::size_t Longitud, char Fin, bool Truncada) {
+                   if (Truncada) {
+                       Deteccion.Cortada = true;
+                       return false;
+                   }
+                   std::string_view Linea(Datos, Longitud);
+                   if (Deteccion.Lineas == 0 && Linea.substr(0, 3) == "\xEF\xBB\xBF") {
+                       Deteccion.MarcaBom = true;
+                       Linea.remove_prefix(3);
+                   }
+                   ++Deteccion.Lineas;
+                   Juego.Anotar(Linea);
+                   ConCr += Fin == 'r';
+                   if (Elegido) {
+                       Anotar(Linea);
+                   } else {
+                       Muestra.emplace_back(Linea);
+                       if (Muestra.size() == LineasDeMuestra)
+                           Elegir();
+                   }
+                   return true;
+               });
+    if (!Elegido)
+        Elegir();
 
     Deteccion.CrLf = ConCr > 0 && 2 * ConCr >= Deteccion.Lineas;
     if (Deteccion.MarcaBom || (Juego.Alto && !Juego.Invalido))
