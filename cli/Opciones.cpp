@@ -1,6 +1,7 @@
 #include "cli/Opciones.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -12,13 +13,17 @@ namespace {
 // The window's start values: what an option not given leaves, as the help says.
 const TDatosGeneracion Inicio;
 
+// The command line's values of a table of choices, in its order.
+template <typename TEleccion, std::size_t N>
+std::vector<std::string> ValoresDe(const TEleccion (&Elecciones)[N]) {
+    std::vector<std::string> Valores;
+    for (const TEleccion& Eleccion : Elecciones)
+        Valores.push_back(Eleccion.Opcion);
+    return Valores;
+}
+
 // The terminators and the loaders in the order of the window's choices.
-const std::vector<std::string> NombresTerminador = [] {
-    std::vector<std::string> Nombres;
-    for (const TTerminador& Terminador : Terminadores)
-        Nombres.push_back(Terminador.Opcion);
-    return Nombres;
-}();
+const std::vector<std::string> NombresTerminador = ValoresDe(Terminadores);
 
 const std::vector<std::string> NombresEjecutable(std::begin(Ejecutables), std::end(Ejecutables));
 
@@ -109,10 +114,10 @@ std::vector<TOpcion> OpcionesDelArchivoPlano() {
              "\"); comprobar sabe de DD, MM, YY, YYYY, MON, HH24, MI, SS y separadores",
          [](TOpciones& o, const std::string& v) { o.Datos.FormatoFecha = v; }},
         {"--lineas", "N|todas", true, true,
-         "lee solo las N primeras líneas, o todas (comprobar: por omisión todo el archivo; "
-         "generar lee el archivo plano solo con --detectar, por omisión sus " +
+         "lee solo las N primeras líneas del archivo plano, o todas (comprobar: por omisión "
+         "todo el archivo; --detectar, con las dos órdenes: por omisión las " +
              std::to_string(*TOpcionesCarga{}.LineasDeteccion) +
-             " primeras líneas; --detectar lee las mismas con las dos órdenes)",
+             " primeras; generar no lee el archivo sin --detectar)",
          [](TOpciones& o, const std::string& v) {
              o.Lineas = v == "todas" ? std::nullopt : std::optional(Numero(v, "--lineas", 1));
          }},
@@ -146,12 +151,7 @@ std::vector<TOpcion> OpcionesDelCargador() {
 
 const TOpcionesControl InicioControl;
 
-const std::vector<std::string> NombresMetodo = [] {
-    std::vector<std::string> Nombres;
-    for (const TMetodo& Metodo : Metodos)
-        Nombres.push_back(Metodo.Opcion);
-    return Nombres;
-}();
+const std::vector<std::string> NombresMetodo = ValoresDe(Metodos);
 
 // What the control file and the script get beyond the window's inputs: generar's, but for
 // --detectar, which comprobar reports without writing.
@@ -386,8 +386,9 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
                  "un archivo vacío, finales de línea que el cargador leería de otro modo; muestra "
                  "unos pocos hallazgos de cada clase y cuenta el resto; no cambia ningún "
                  "archivo.\n";
-    Texto += "La password del cargador se toma de LINDQUAL_PASSWORD o se pide en la terminal; la "
-             "de un alias de Oracle, de LINDQUAL_PASSWORD_BD o se pide en la terminal, una vez "
+    Texto += "La password del cargador se toma de LINDQUAL_PASSWORD o se pide en la terminal "
+             "(con --pedir-password o --cartera no hace falta); la de un alias de Oracle, de "
+             "LINDQUAL_PASSWORD_BD o se pide en la terminal, una vez "
              "por alias. Un usuario rechazado no se vuelve a intentar.\n\n"
              "Opciones:\n";
     for (const TOpcion& Opcion : Opciones()) {
