@@ -1,3 +1,4 @@
+#include "DirectorioTemporal.h"
 #include "RatioMain.h"
 #include "cli/LineaOrdenes.h"
 #include "database/Engine.h"
@@ -22,10 +23,7 @@ constexpr int Lineas = 1000000;
 // of its five columns.
 struct Plano {
     Plano() {
-        char plantilla[] = "/tmp/lindqual-detectarbench-XXXXXX";
-        if (!mkdtemp(plantilla))
-            throw std::runtime_error("mkdtemp failed");
-        dir = plantilla;
+        dir = DirectorioTemporal("detectarbench");
         const std::string base = dir + "/local.sqlite";
         sqlite3* db = nullptr;
         sqlite3_open(base.c_str(), &db);

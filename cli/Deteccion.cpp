@@ -190,22 +190,23 @@ TNumero FormaNumero(std::string_view Texto) {
     const bool HayComa = Coma != std::string_view::npos;
     if (HayComa && !SoloDigitos(Texto.substr(Coma + 1)))
         return TNumero::nada;
-    std::vector<std::string_view> Grupos;
+    // The groups of digits between the dots, counted as they are read: no value is kept.
+    std::size_t Grupos = 0;
+    bool Millares = true;
     for (std::string_view Entera = Texto.substr(0, Coma);;) {
         const std::size_t Punto = Entera.find('.');
-        Grupos.push_back(Entera.substr(0, Punto));
+        const std::string_view Grupo = Entera.substr(0, Punto);
+        if (!SoloDigitos(Grupo))
+            return TNumero::nada;
+        Millares = Millares && (Grupos == 0 ? Grupo.size() <= 3 : Grupo.size() == 3);
+        ++Grupos;
         if (Punto == std::string_view::npos)
             break;
         Entera.remove_prefix(Punto + 1);
     }
-    if (!std::all_of(Grupos.begin(), Grupos.end(), SoloDigitos))
-        return TNumero::nada;
-    if (Grupos.size() == 1)
+    if (Grupos == 1)
         return HayComa ? TNumero::coma : TNumero::nada;
-    const bool Millares =
-        Grupos.front().size() <= 3 && std::all_of(Grupos.begin() + 1, Grupos.end(),
-                                                  [](std::string_view g) { return g.size() == 3; });
-    if (HayComa || Grupos.size() > 2)
+    if (HayComa || Grupos > 2)
         return Millares ? TNumero::coma : TNumero::nada;
     return Millares ? TNumero::nada : TNumero::punto;
 }
