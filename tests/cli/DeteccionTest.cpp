@@ -199,6 +199,27 @@ TEST_F(Deteccion, ComprobarReportsTheSameAndWritesNothing) {
         << r.Salida;
     EXPECT_NE(r.Salida.find("ALTA: DD/MM/YYYY (3 valores)\n"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
+
+    // Over a file longer than the sample, the same lines as generar's, by default and with
+    // --lineas; the check itself still reads the whole file by default.
+    std::string datos;
+    for (int i = 0; i < 10050; ++i)
+        datos += std::to_string(i) + ";Ana;3;" + (i < 10000 ? "01/02/2024" : "25/02/2024") + "\n";
+    const std::string largo = plano(datos);
+    for (const std::vector<std::string>& lineas :
+         {std::vector<std::string>{}, std::vector<std::string>{"--lineas", "todas"}}) {
+        std::vector<std::string> argumentos = {"comprobar",       "--tabla", "EMPLEADOS",
+                                               "--archivo-plano", largo,     "--detectar"};
+        argumentos.insert(argumentos.end(), lineas.begin(), lineas.end());
+        const std::string comprobado = ejecutar(argumentos).Salida;
+        const std::string generado = generar("EMPLEADOS", largo, lineas).Salida;
+        const std::string elecciones = generado.substr(0, generado.find(m_dir / "out"));
+        EXPECT_EQ(comprobado.substr(0, elecciones.size()), elecciones) << comprobado;
+        EXPECT_NE(
+            comprobado.find("EMPLEADOS: 10050 líneas leídas de " + largo + ", 0 con hallazgos"),
+            std::string::npos)
+            << comprobado;
+    }
 }
 
 TEST_F(Deteccion, AFlatFileThatCannotBeReadFailsItsTable) {
