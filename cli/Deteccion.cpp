@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -227,6 +228,14 @@ struct TJuego {
 
     void Anotar(std::string_view Texto) {
         for (std::size_t i = 0; i < Texto.size(); ++i) {
+            // Plain ASCII, the most of most files, eight bytes at a time.
+            for (std::uint64_t Palabra; i + 8 <= Texto.size(); i += 8) {
+                std::memcpy(&Palabra, Texto.data() + i, 8);
+                if (Palabra & 0x8080808080808080u)
+                    break;
+            }
+            if (i >= Texto.size())
+                break;
             const auto b = static_cast<unsigned char>(Texto[i]);
             if (b < 0x80)
                 continue;

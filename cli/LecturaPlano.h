@@ -6,20 +6,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Up to `Tamano` more bytes of the flat file into `Destino`; 0 at its end.
 using TLectorPlano = std::function<std::size_t(char* Destino, std::size_t Tamano)>;
-
-// One line of the flat file without its end. `Fin` is what ended it: '\n', 'r' for CR LF, or 0
-// at the end of the file; a truncated line was longer than the longest kept and comes empty.
-// Returns whether to read on.
-using TLineaPlano =
-    std::function<bool(const char* Texto, std::size_t Longitud, char Fin, bool Truncada)>;
-
-// Reads the flat file a block at a time and hands each line to `Linea`, at most `Tope` lines.
-// Memory does not grow with the file: a line over `LongitudMaxima` bytes is skipped to its end.
-void LeerLineas(const TLectorPlano& Leer, std::uintmax_t Tope, std::size_t LongitudMaxima,
-                const TLineaPlano& Linea);
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the word search takes the lowest byte for the first");
@@ -142,4 +132,64 @@ inline bool IgualSinMayusculas(std::string_view a, std::string_view b) {
             return false;
     }
     return true;
+}
+
+// Reads the flat file a block at a time and hands each line without its end to
+// `Linea(Texto, Longitud, Fin, Truncada)`, at most `Tope` lines, for as long as it returns true.
+// `Fin` is what ended the line: '\n', 'r' for CR LF, or 0 at the end of the file. Memory does not
+// grow with the file: a line over `LongitudMaxima` bytes is skipped to its end and comes empty,
+// truncated.
+template <typename TLinea>
+void LeerLineas(const TLectorPlano& Leer, std::uintmax_t Tope, std::size_t LongitudMaxima,
+                const TLinea& Linea) {
+    std::vector<char> Bloque(1 << 16);
+    // A line that runs over the end of a block, gathered up to the longest one kept.
+    std::string Partida;
+    bool Truncada = false;
+    std::uintmax_t Lineas = 0;
+    bool Seguir = true;
+    const auto Entregar = [&](const char* Texto, std::size_t Longitud, char Fin) {
+        if (Fin == '\n' && Longitud > 0 && Texto[Longitud - 1] == '\r') {
+            Fin = 'r';
+            --Longitud;
+        }
+        Seguir = Linea(Texto, Longitud, Fin, Truncada);
+        ++Lineas;
+    };
+    const auto Juntar = [&](const char* Texto, std::size_t Longitud) {
+        Truncada = Truncada || Partida.size() + Longitud > LongitudMaxima;
+        if (Truncada)
+            Partida.clear();
+        else
+            Partida.append(Texto, Longitud);
+    };
+    const auto Quedan = [&] { return Seguir && Lineas < Tope; };
+    while (Quedan()) {
+        const std::size_t Leidos = Leer(Bloque.data(), Bloque.size());
+        if (Leidos == 0)
+            break;
+        const char* p = Bloque.data();
+        const char* const Fin = p + Leidos;
+        while (p < Fin && Quedan()) {
+            const void* Salto = std::memchr(p, '\n', static_cast<std::size_t>(Fin - p));
+            if (!Salto) {
+                Juntar(p, static_cast<std::size_t>(Fin - p));
+                break;
+            }
+            const char* s = static_cast<const char*>(Salto);
+            const std::size_t Longitud = static_cast<std::size_t>(s - p);
+            if (Partida.empty() && !Truncada) {
+                Truncada = Longitud > LongitudMaxima;
+                Entregar(p, Truncada ? 0 : Longitud, '\n');
+            } else {
+                Juntar(p, Longitud);
+                Entregar(Partida.data(), Partida.size(), '\n');
+                Partida.clear();
+            }
+            Truncada = false;
+            p = s + 1;
+        }
+    }
+    if ((!Partida.empty() || Truncada) && Quedan())
+        Entregar(Partida.data(), Partida.size(), '\0');
 }
