@@ -1,3 +1,4 @@
+#include "DirectorioTemporal.h"
 #include "RatioMain.h"
 #include "cli/LineaOrdenes.h"
 #include "database/Engine.h"
@@ -28,10 +29,7 @@ std::string nombreTabla(int i) {
 // naming it as the local database.
 struct Esquema {
     Esquema() {
-        char plantilla[] = "/tmp/lindqual-clibench-XXXXXX";
-        if (!mkdtemp(plantilla))
-            throw std::runtime_error("mkdtemp failed");
-        dir = plantilla;
+        dir = DirectorioTemporal("clibench");
         base = dir + "/local.sqlite";
         sqlite3* db = nullptr;
         sqlite3_open(base.c_str(), &db);

@@ -3,6 +3,7 @@
 // field terminator. The file is LINDQUAL_BENCH_MB megabytes (1024 unless set), made at the start
 // in a scratch directory of the benchmark's own and removed at the end. Times are processor
 // time (the program's own, taken from its exit), and its peak resident memory is reported.
+#include "DirectorioTemporal.h"
 #include "RatioMain.h"
 #include "runtime/InputFile.h"
 
@@ -28,10 +29,7 @@ namespace {
 
 struct Plano {
     Plano() {
-        char plantilla[] = "/tmp/lindqual-comprobarbench-XXXXXX";
-        if (!mkdtemp(plantilla))
-            throw std::runtime_error("mkdtemp failed");
-        dir = plantilla;
+        dir = DirectorioTemporal("comprobarbench");
         const char* megas = std::getenv("LINDQUAL_BENCH_MB");
         tamano = static_cast<std::uintmax_t>(megas ? std::atoll(megas) : 1024) << 20;
 

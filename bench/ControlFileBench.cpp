@@ -7,34 +7,34 @@
 
 namespace {
 
-std::vector<TColumnaCarga> columnas() {
-    std::vector<TColumnaCarga> c;
+TTablaCarga tabla() {
+    TTablaCarga t{"ANCHA", {}};
     for (int i = 0; i < 1000; ++i)
-        c.push_back({"COLUMNA_" + std::to_string(i),
-                     i % 3 ? database::FieldType::ftString : database::FieldType::ftDateTime});
-    return c;
+        t.Columnas.push_back(
+            {"COLUMNA_" + std::to_string(i),
+             i % 3 ? database::FieldType::ftString : database::FieldType::ftDateTime});
+    return t;
 }
 
 TDatosGeneracion datos() {
     TDatosGeneracion d;
     d.ArchivoControl = "/tmp/lindqual-bench-" + std::to_string(getpid()) + ".ctl";
     d.ArchivoPlano = "/datos/emple.txt";
-    d.Tabla = "ANCHA";
     d.FormatoFecha = "DD/MM/YYYY";
     return d;
 }
 
 void EscribirArchivoControl1000(benchmark::State& state) {
     const auto d = datos();
-    const auto c = columnas();
+    const auto t = tabla();
     for (auto _ : state)
-        EscribirArchivoControl(d, c);
+        EscribirArchivoControl(d, t);
     std::remove(d.ArchivoControl.c_str());
 }
 
 void FwriteSameBytes(benchmark::State& state) {
     const auto d = datos();
-    EscribirArchivoControl(d, columnas());
+    EscribirArchivoControl(d, tabla());
     std::string bytes;
     if (std::FILE* in = std::fopen(d.ArchivoControl.c_str(), "rb")) {
         char buffer[65536];

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -41,31 +40,17 @@ std::string NombreEnCabecera(const std::string& Nombre) {
     return Nombre;
 }
 
-bool IgualSinMayusculas(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
-std::string SinBlancos(const std::string& Texto) {
-    const std::size_t Desde = Texto.find_first_not_of(" \t");
-    if (Desde == std::string::npos)
-        return {};
-    return Texto.substr(Desde, Texto.find_last_not_of(" \t") + 1 - Desde);
-}
-
 class TComprobacion {
 public:
     TComprobacion(const std::vector<TColumnaCarga>& Columnas, const TLecturaPlano& Lectura,
                   const std::string& Tabla, std::ostream& Salida)
         : m_columnas(Columnas), m_lectura(Lectura), m_tabla(Visible(Tabla)), m_salida(Salida),
-          m_mascara(TMascaraFecha::Leer(Lectura.FormatoFecha)),
-          m_terminador(Lectura.Terminador.empty() ? '\0' : Lectura.Terminador[0]) {
+          m_mascara(TMascaraFecha::Leer(Lectura.FormatoFecha)), m_partido{
+                                                                    !Lectura.Terminador.empty(),
+                                                                    Lectura.Terminador.empty()
+                                                                        ? '\0'
+                                                                        : Lectura.Terminador[0],
+                                                                    Lectura.IncluirOptionally} {
         for (const TColumnaCarga& Columna : Columnas)
             m_esFecha.push_back(m_mascara && EsFecha(Columna.Tipo));
         const bool HayFechas = std::any_of(Columnas.begin(), Columnas.end(),
@@ -143,101 +128,35 @@ private:
     }
 
     bool EsCabecera(const char* Texto, std::size_t Longitud) {
-        std::vector<std::string> Valores(1);
-        for (std::size_t i = 0; i < Longitud; ++i) {
-            if (Texto[i] == m_terminador && !m_lectura.Terminador.empty())
-                Valores.emplace_back();
-            else if (Texto[i] != '"' || !m_lectura.IncluirOptionally)
-                Valores.back() += Texto[i];
-        }
-        if (Valores.size() != m_columnas.size())
+        bool Nombres = true;
+        bool Abierta = false;
+        const std::size_t Numero = PartirCampos(
+            Texto, Longitud, m_partido, m_valor, Abierta, [](std::size_t) { return true; },
+            [&](const TCampoPlano& Campo) {
+                // A name quoted after a blank is no enclosure to the loader, but still a name.
+                std::string Valor(
+                    SinBlancos({Campo.Valor, static_cast<std::size_t>(Campo.Final - Campo.Valor)}));
+                if (m_partido.Comillas)
+                    Valor = NombreEnCabecera(Valor);
+                Nombres =
+                    Nombres && Campo.Numero < m_columnas.size() &&
+                    IgualSinMayusculas(Valor, NombreEnCabecera(m_columnas[Campo.Numero].Nombre));
+            });
+        if (!Nombres || Abierta || Numero != m_columnas.size())
             return false;
-        for (std::size_t i = 0; i < Valores.size(); ++i) {
-            if (!IgualSinMayusculas(SinBlancos(Valores[i]), NombreEnCabecera(m_columnas[i].Nombre)))
-                return false;
-        }
         Hallazgo(cabecera, "es una cabecera (los nombres de las columnas); el cargador la "
                            "cargaría como una fila más");
         return true;
     }
 
-    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-                  "the word search takes the lowest byte for the first");
-    // Eight bytes at a time: fields are short, and a call to memchr costs more than it saves
-    // on them. In a word XORed with the byte repeated, (x - 0x01..) & ~x & 0x80.. flags the zero
-    // bytes, the lowest flag always a true one (a borrow only runs upwards from it).
-    static const char* Buscar(const char* Desde, const char* Hasta, char c) {
-        constexpr std::uint64_t Unos = 0x0101010101010101u;
-        const std::uint64_t Patron = Unos * static_cast<unsigned char>(c);
-        for (; Hasta - Desde >= 8; Desde += 8) {
-            std::uint64_t Palabra;
-            std::memcpy(&Palabra, Desde, 8);
-            const std::uint64_t x = Palabra ^ Patron;
-            const std::uint64_t Ceros = (x - Unos) & ~x & (Unos << 7);
-            if (Ceros)
-                return Desde + (__builtin_ctzll(Ceros) >> 3);
-        }
-        while (Desde < Hasta && *Desde != c)
-            ++Desde;
-        return Desde;
-    }
-    const char* BuscarTerminador(const char* Desde, const char* Hasta) const {
-        return m_lectura.Terminador.empty() ? Hasta : Buscar(Desde, Hasta, m_terminador);
-    }
-
     void Campos(const char* Texto, std::size_t Longitud) {
-        const char* const Fin = Texto + Longitud;
-        const char* p = Texto;
-        std::size_t Numero = 0;
         bool Abierta = false;
-        for (;;) {
-            std::size_t Tamano = 0;
-            const char* Inicio = p;
-            const char* Final;
-            if (p < Fin && *p == '"' && m_lectura.IncluirOptionally) {
-                // An enclosed value: its doubled quotes count once; what follows its closing
-                // quote, up to the terminator, belongs to it as the loader reads it.
-                m_valor.clear();
-                const bool Guardar = Numero < m_esFecha.size() && m_esFecha[Numero];
-                const auto Anadir = [&](const char* Desde, const char* Hasta) {
-                    Tamano += static_cast<std::size_t>(Hasta - Desde);
-                    if (Guardar)
-                        m_valor.append(Desde, Hasta);
-                };
-                Abierta = true;
-                for (++p;;) {
-                    const char* q = Buscar(p, Fin, '"');
-                    Anadir(p, q);
-                    p = q;
-                    if (q == Fin)
-                        break;
-                    if (q + 1 < Fin && q[1] == '"') {
-                        Anadir(q, q + 1);
-                        p = q + 2;
-                        continue;
-                    }
-                    Abierta = false;
-                    const char* t = BuscarTerminador(q + 1, Fin);
-                    Anadir(q + 1, t);
-                    p = t;
-                    break;
-                }
-                Final = p;
-                if (Guardar) {
-                    Inicio = m_valor.data();
-                    Final = Inicio + m_valor.size();
-                }
-            } else {
-                p = BuscarTerminador(p, Fin);
-                Tamano = static_cast<std::size_t>(p - Inicio);
-                Final = p;
-            }
-            Campo(Numero, Tamano, Inicio, Final);
-            ++Numero;
-            if (p >= Fin)
-                break;
-            ++p; // the terminator
-        }
+        const std::size_t Numero = PartirCampos(
+            Texto, Longitud, m_partido, m_valor, Abierta,
+            [&](std::size_t n) { return n < m_esFecha.size() && m_esFecha[n]; },
+            [&](const TCampoPlano& Leido) {
+                Campo(Leido.Numero, Leido.Longitud, Leido.Valor, Leido.Final);
+            });
         if (Abierta)
             Hallazgo(comillas, "unas comillas no se cierran");
         if (Numero != m_numeroColumnas)
@@ -275,7 +194,7 @@ private:
     const std::string m_tabla;
     std::ostream& m_salida;
     const std::optional<TMascaraFecha> m_mascara;
-    const char m_terminador;
+    const TPartidoCampos m_partido;
     std::vector<char> m_esFecha; // not vector<bool>: read for every field
     std::string m_valor;
     std::array<std::uintmax_t, clases> m_cuenta{};
@@ -290,55 +209,10 @@ TResumenPlano ComprobarPlano(const TLectorPlano& Leer, const std::vector<TColumn
                              const TLecturaPlano& Lectura, const std::string& Tabla,
                              const std::string& Ruta, std::ostream& Salida) {
     TComprobacion Comprobacion(Columnas, Lectura, Tabla, Salida);
-    std::vector<char> Bloque(1 << 16);
-    // A line that runs over the end of a block, gathered up to the longest one kept.
-    std::string Partida;
-    bool Truncada = false;
-    std::uintmax_t Lineas = 0;
-    const auto Entregar = [&](const char* Texto, std::size_t Longitud, char Fin) {
-        if (Fin == '\n' && Longitud > 0 && Texto[Longitud - 1] == '\r') {
-            Fin = 'r';
-            --Longitud;
-        }
-        Comprobacion.Linea(Texto, Longitud, Fin, Truncada);
-        ++Lineas;
-    };
-    const auto Juntar = [&](const char* Texto, std::size_t Longitud) {
-        Truncada = Truncada || Partida.size() + Longitud > Lectura.LongitudMaxima;
-        if (Truncada)
-            Partida.clear();
-        else
-            Partida.append(Texto, Longitud);
-    };
-    const std::uintmax_t Tope = Lectura.Lineas.value_or(UINTMAX_MAX);
-    const auto Quedan = [&] { return Lineas < Tope; };
-    while (Quedan()) {
-        const std::size_t Leidos = Leer(Bloque.data(), Bloque.size());
-        if (Leidos == 0)
-            break;
-        const char* p = Bloque.data();
-        const char* const Fin = p + Leidos;
-        while (p < Fin && Quedan()) {
-            const void* Salto = std::memchr(p, '\n', static_cast<std::size_t>(Fin - p));
-            if (!Salto) {
-                Juntar(p, static_cast<std::size_t>(Fin - p));
-                break;
-            }
-            const char* s = static_cast<const char*>(Salto);
-            const std::size_t Longitud = static_cast<std::size_t>(s - p);
-            if (Partida.empty() && !Truncada) {
-                Truncada = Longitud > Lectura.LongitudMaxima;
-                Entregar(p, Truncada ? 0 : Longitud, '\n');
-            } else {
-                Juntar(p, Longitud);
-                Entregar(Partida.data(), Partida.size(), '\n');
-                Partida.clear();
-            }
-            Truncada = false;
-            p = s + 1;
-        }
-    }
-    if ((!Partida.empty() || Truncada) && Quedan())
-        Entregar(Partida.data(), Partida.size(), '\0');
+    LeerLineas(Leer, Lectura.Lineas.value_or(UINTMAX_MAX), Lectura.LongitudMaxima,
+               [&](const char* Texto, std::size_t Longitud, char Fin, bool Truncada) {
+                   Comprobacion.Linea(Texto, Longitud, Fin, Truncada);
+                   return true;
+               });
     return Comprobacion.Final(Ruta);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "cli/LecturaPlano.h"
 #include "generation/DatosGeneracion.h"
 #include "runtime/RecordEnd.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,9 +27,6 @@ struct TResumenPlano {
     std::uintmax_t Lineas = 0;
     std::uintmax_t ConHallazgos = 0; // lines, or 1 for an empty file
 };
-
-// Up to `Tamano` more bytes of the flat file into `Destino`; 0 at its end.
-using TLectorPlano = std::function<std::size_t(char* Destino, std::size_t Tamano)>;
 
 // Reads the flat file to its end (or Lectura.Lineas lines) and writes to `Salida`, one line each
 // beginning with `Tabla`, what will not load into `Columnas`: a few findings of each kind with

@@ -1,21 +1,29 @@
 #include "cli/Opciones.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <limits>
+#include <set>
+#include <utility>
 
 namespace {
 
 // The window's start values: what an option not given leaves, as the help says.
 const TDatosGeneracion Inicio;
 
+// The command line's values of a table of choices, in its order.
+template <typename TEleccion, std::size_t N>
+std::vector<std::string> ValoresDe(const TEleccion (&Elecciones)[N]) {
+    std::vector<std::string> Valores;
+    for (const TEleccion& Eleccion : Elecciones)
+        Valores.push_back(Eleccion.Opcion);
+    return Valores;
+}
+
 // The terminators and the loaders in the order of the window's choices.
-const std::vector<std::string> NombresTerminador = [] {
-    std::vector<std::string> Nombres;
-    for (const TTerminador& Terminador : Terminadores)
-        Nombres.push_back(Terminador.Opcion);
-    return Nombres;
-}();
+const std::vector<std::string> NombresTerminador = ValoresDe(Terminadores);
 
 const std::vector<std::string> NombresEjecutable(std::begin(Ejecutables), std::end(Ejecutables));
 
@@ -35,19 +43,27 @@ int Indice(const std::vector<std::string>& Valores, const std::string& Valor,
     return static_cast<int>(Encontrado - Valores.begin());
 }
 
-std::uintmax_t NumeroDeLineas(const std::string& Valor) {
-    std::uintmax_t Numero = 0;
+// A count given as digits alone, `Minimo` at least.
+std::uintmax_t Numero(const std::string& Valor, const std::string& Opcion, std::uintmax_t Minimo) {
+    std::uintmax_t N = 0;
     constexpr std::uintmax_t Maximo = std::numeric_limits<std::uintmax_t>::max();
     bool Valido = !Valor.empty();
     for (const char c : Valor) {
         Valido = Valido && c >= '0' && c <= '9' &&
-                 Numero <= (Maximo - static_cast<std::uintmax_t>(c - '0')) / 10;
+                 N <= (Maximo - static_cast<std::uintmax_t>(c - '0')) / 10;
         if (Valido)
-            Numero = Numero * 10 + static_cast<std::uintmax_t>(c - '0');
+            N = N * 10 + static_cast<std::uintmax_t>(c - '0');
     }
-    if (!Valido || Numero == 0)
-        throw ErrorDeUso("--lineas necesita un número entero mayor que 0");
-    return Numero;
+    if (!Valido || N < Minimo)
+        throw ErrorDeUso(Opcion + " necesita un número" +
+                         (Minimo > 0 ? " desde " + std::to_string(Minimo) : std::string()) +
+                         ", no " + Valor);
+    return N;
+}
+
+std::size_t Cuenta(const std::string& Valor, const std::string& Opcion, std::size_t Minimo) {
+    return static_cast<std::size_t>(
+        std::min<std::uintmax_t>(Numero(Valor, Opcion, Minimo), SIZE_MAX));
 }
 
 std::string NoVacio(const std::string& Opcion, const std::string& Valor) {
@@ -97,9 +113,14 @@ std::vector<TOpcion> OpcionesDelArchivoPlano() {
          "la máscara de las columnas de fecha (por omisión \"" + Inicio.FormatoFecha +
              "\"); comprobar sabe de DD, MM, YY, YYYY, MON, HH24, MI, SS y separadores",
          [](TOpciones& o, const std::string& v) { o.Datos.FormatoFecha = v; }},
-        {"--lineas", "N", false, true,
-         "lee solo las N primeras líneas (por omisión todo el archivo)",
-         [](TOpciones& o, const std::string& v) { o.Lineas = NumeroDeLineas(v); }},
+        {"--lineas", "N|todas", true, true,
+         "lee solo las N primeras líneas del archivo plano, o todas (comprobar: por omisión "
+         "todo el archivo; --detectar, con las dos órdenes: por omisión las " +
+             std::to_string(*TOpcionesCarga{}.LineasDeteccion) +
+             " primeras; generar no lee el archivo sin --detectar)",
+         [](TOpciones& o, const std::string& v) {
+             o.Lineas = v == "todas" ? std::nullopt : std::optional(Numero(v, "--lineas", 1));
+         }},
     };
 }
 
@@ -128,11 +149,109 @@ std::vector<TOpcion> OpcionesDelCargador() {
     };
 }
 
+const TOpcionesControl InicioControl;
+
+const std::vector<std::string> NombresMetodo = ValoresDe(Metodos);
+
+// What the control file and the script get beyond the window's inputs: generar's, but for
+// --detectar, which comprobar reports without writing.
+std::vector<TOpcion> OpcionesDeCarga() {
+    return {
+        {"--cabecera", "", true, false,
+         "la primera línea del archivo plano nombra las columnas: el cargador la salta",
+         [](TOpciones& o, const std::string&) { o.Carga.Control.Saltar = 1; }},
+        {"--saltar", "N", true, false, "el cargador salta las N primeras líneas",
+         [](TOpciones& o, const std::string& v) {
+             o.Carga.Control.Saltar = Cuenta(v, "--saltar", 0);
+         }},
+        {"--trailing-nullcols", "", true, false,
+         "las columnas que faltan al final de un registro se cargan vacías",
+         [](TOpciones& o, const std::string&) { o.Carga.Control.TrailingNullcols = true; }},
+        {"--metodo", Lista(NombresMetodo), true, false,
+         "cómo entran las filas en la tabla (por omisión " +
+             NombresMetodo[static_cast<std::size_t>(InicioControl.Metodo)] + ")",
+         [](TOpciones& o, const std::string& v) {
+             o.Carga.Control.Metodo =
+                 static_cast<TMetodoCarga>(Indice(NombresMetodo, v, "--metodo"));
+         }},
+        {"--juego-caracteres", "NOMBRE", true, false,
+         "el juego de caracteres del archivo plano, como Oracle lo nombra (AL32UTF8, "
+         "WE8ISO8859P1, ...)",
+         [](TOpciones& o, const std::string& v) { o.Carga.Control.JuegoCaracteres = v; }},
+        {"--fin-de-registro", "lf|crlf", true, false,
+         "cómo acaba cada registro; crlf para un archivo de Windows cargado en Unix (por omisión "
+         "el del cargador)",
+         [](TOpciones& o, const std::string& v) {
+             o.Carga.Control.FinDeRegistroCrLf =
+                 Indice({"lf", "crlf"}, v, "--fin-de-registro") == 1;
+         }},
+        {"--formato-fecha-columna", "COLUMNA=MASCARA", true, false,
+         "la máscara de una columna de fecha en lugar de la común, la columna como la nombra la "
+         "base de datos; se puede repetir",
+         [](TOpciones& o, const std::string& v) {
+             const std::size_t Igual = v.find('=');
+             if (Igual == std::string::npos || Igual == 0)
+                 throw ErrorDeUso("--formato-fecha-columna necesita COLUMNA=MASCARA, no " + v);
+             if (!o.Carga.Control.FormatosColumna.emplace(v.substr(0, Igual), v.substr(Igual + 1))
+                      .second)
+                 throw ErrorDeUso("--formato-fecha-columna se dio dos veces para " +
+                                  v.substr(0, Igual));
+         },
+         true},
+        {"--formato-timestamp", "MASCARA", true, false,
+         "las columnas TIMESTAMP de Oracle se cargan como TIMESTAMP con esta máscara",
+         [](TOpciones& o, const std::string& v) { o.Carga.Control.FormatoTimestamp = v; }},
+        {"--coma-decimal", "", true, false,
+         "las columnas numéricas llevan coma decimal (y quizá puntos de millar)",
+         [](TOpciones& o, const std::string&) { o.Carga.Control.ComaDecimal = true; }},
+        {"--longitud-lob", "N", true, false,
+         "los valores de las columnas CLOB y NCLOB llegan a N bytes (por omisión 255)",
+         [](TOpciones& o, const std::string& v) {
+             o.Carga.Control.LongitudLob = Cuenta(v, "--longitud-lob", 1);
+         }},
+        {"--errores", "N", true, false,
+         "cuántos registros rechazados acepta el cargador (por omisión " +
+             std::to_string(InicioControl.Errores) + ")",
+         [](TOpciones& o, const std::string& v) {
+             o.Carga.Control.Errores = Cuenta(v, "--errores", 0);
+         }},
+        {"--archivo-malo", "RUTA", true, false, "donde el cargador deja los registros rechazados",
+         [](TOpciones& o, const std::string& v) { o.Carga.Control.ArchivoMalo = v; }},
+        {"--archivo-descartes", "RUTA", true, false,
+         "donde el cargador deja los registros descartados",
+         [](TOpciones& o, const std::string& v) { o.Carga.Control.ArchivoDescartes = v; }},
+        {"--pedir-password", "", true, false,
+         "el guion no lleva password: el cargador la pide al empezar (sin LINDQUAL_PASSWORD)",
+         [](TOpciones& o, const std::string&) { o.Carga.Control.Login = TLoginCargador::pedir; }},
+        {"--cartera", "", true, false,
+         "el guion entra como /@SERVIDOR, con la cartera de passwords de Oracle (sin usuario ni "
+         "LINDQUAL_PASSWORD)",
+         [](TOpciones& o, const std::string&) { o.Carga.Control.Login = TLoginCargador::cartera; }},
+        {"--detectar", "", true, true,
+         "lee antes el archivo plano (véase --lineas) y elige por él lo que no se dio: "
+         "terminador, cabecera, fin de registro, juego de caracteres, máscaras de fecha, coma "
+         "decimal, registros cortos; cada elección es una línea en la salida estándar; "
+         "comprobar dice lo mismo sin escribir nada",
+         [](TOpciones& o, const std::string&) { o.Carga.Detectar = true; }},
+    };
+}
+
+// Options that cannot be given together.
+void ComprobarJuntas(const std::set<std::string>& Dadas) {
+    static const std::pair<const char*, const char*> Excluyentes[] = {
+        {"--cabecera", "--saltar"}, {"--pedir-password", "--cartera"}};
+    for (const auto& [Una, Otra] : Excluyentes) {
+        if (Dadas.count(Una) && Dadas.count(Otra))
+            throw ErrorDeUso(std::string(Una) + " y " + Otra + " no van juntas");
+    }
+}
+
 // Every option, group by group in the order the help lists them; a new group is one more entry.
 const std::vector<TOpcion>& Opciones() {
     static const std::vector<TOpcion> Todas = [] {
         std::vector<TOpcion> Unidas;
-        for (auto Grupo : {OpcionesDeLasTablas, OpcionesDelArchivoPlano, OpcionesDelCargador}) {
+        for (auto Grupo :
+             {OpcionesDeLasTablas, OpcionesDelArchivoPlano, OpcionesDelCargador, OpcionesDeCarga}) {
             std::vector<TOpcion> Del = Grupo();
             Unidas.insert(Unidas.end(), Del.begin(), Del.end());
         }
@@ -187,7 +306,7 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
     else
         throw ErrorDeUso("orden desconocida: " + Argumentos[0]);
 
-    std::vector<std::string> Dadas;
+    std::set<std::string>& Dadas = Resultado.Carga.Dadas;
     std::size_t i = 1;
     for (; i < Argumentos.size() && Argumentos[i] != "--"; ++i) {
         const std::string& Argumento = Argumentos[i];
@@ -206,9 +325,9 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
         const std::size_t Igual = Argumento.find('=');
         const std::string Nombre = Argumento.substr(0, Igual);
         const TOpcion& Opcion = Buscar(Nombre, Resultado.Orden);
-        if (!Opcion.Repetible && std::find(Dadas.begin(), Dadas.end(), Nombre) != Dadas.end())
+        if (!Opcion.Repetible && Dadas.count(Nombre))
             throw ErrorDeUso(Nombre + " se dio más de una vez");
-        Dadas.push_back(Nombre);
+        Dadas.insert(Nombre);
         std::string Valor;
         if (Opcion.Valor.empty()) {
             if (Igual != std::string::npos)
@@ -237,6 +356,12 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
         throw ErrorDeUso("--esquema va con --todas");
     if (Resultado.CrearDirectorio && !Resultado.Directorio)
         throw ErrorDeUso("--crear-directorio va con --directorio");
+    ComprobarJuntas(Dadas);
+    // generar reads the flat file only to detect.
+    if (Resultado.Orden == TOrden::generar && Dadas.count("--lineas") && !Resultado.Carga.Detectar)
+        throw ErrorDeUso("--lineas no sirve con generar");
+    if (Dadas.count("--lineas"))
+        Resultado.Carga.LineasDeteccion = Resultado.Lineas;
     if (!Resultado.Todas && Resultado.Tablas.empty())
         throw ErrorDeUso(Resultado.Orden == TOrden::generar ? "falta --tabla o --todas"
                                                             : "falta --tabla");
@@ -261,8 +386,9 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
                  "un archivo vacío, finales de línea que el cargador leería de otro modo; muestra "
                  "unos pocos hallazgos de cada clase y cuenta el resto; no cambia ningún "
                  "archivo.\n";
-    Texto += "La password del cargador se toma de LINDQUAL_PASSWORD o se pide en la terminal; la "
-             "de un alias de Oracle, de LINDQUAL_PASSWORD_BD o se pide en la terminal, una vez "
+    Texto += "La password del cargador se toma de LINDQUAL_PASSWORD o se pide en la terminal "
+             "(con --pedir-password o --cartera no hace falta); la de un alias de Oracle, de "
+             "LINDQUAL_PASSWORD_BD o se pide en la terminal, una vez "
              "por alias. Un usuario rechazado no se vuelve a intentar.\n\n"
              "Opciones:\n";
     for (const TOpcion& Opcion : Opciones()) {

@@ -1,16 +1,29 @@
 #pragma once
 
 #include "generation/DatosGeneracion.h"
+#include "generation/OpcionesControl.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 // What the command line was asked to do.
 enum class TOrden { generar, comprobar, ayuda, version };
+
+// The load options of generar: what the control file and the script are told beyond the
+// window's inputs, and whether the flat file is read first to choose them.
+struct TOpcionesCarga {
+    TOpcionesControl Control;
+    bool Detectar = false;
+    // The lines --detectar reads; nothing for the whole file.
+    std::optional<std::uintmax_t> LineasDeteccion = 10000;
+    // Every option the command line gave: a detected choice never overrides one of them.
+    std::set<std::string> Dadas;
+};
 
 struct TOpciones {
     TOrden Orden = TOrden::ayuda;
@@ -25,8 +38,9 @@ struct TOpciones {
     std::optional<std::string> Directorio; // the working directory when not given
     bool CrearDirectorio = false;
     std::optional<std::string> UsuarioBd;
-    std::optional<std::uintmax_t> Lineas; // the whole file when not given
+    std::optional<std::uintmax_t> Lineas; // the whole file when not given or with "todas"
     bool Silencio = false;
+    TOpcionesCarga Carga;
 };
 
 // A command line that cannot be run as written; exit status 2.

@@ -1,6 +1,7 @@
 #include "cli/Ordenes.h"
 
 #include "cli/ComprobacionPlano.h"
+#include "cli/Deteccion.h"
 #include "cli/TextoVisible.h"
 #include "database/Engine.h"
 #include "generation/ArchivoControl.h"
@@ -180,6 +181,36 @@ std::string DirectorioDeSalida(const TOpciones& Opciones) {
     return Directorio;
 }
 
+// The columns of Datos.Tabla; a failure names the database asked.
+std::vector<TColumnaCarga> ColumnasDe(database::Query& Consulta, const TDatosGeneracion& Datos) {
+    try {
+        return DescribirTabla(Consulta, Datos.Alias, Datos.Tabla).Columnas;
+    } catch (const std::exception& Error) {
+        throw ErrorDeTabla("no se pudieron leer las columnas en " + LaBase(Datos.Alias), Error);
+    }
+}
+
+// `Leer` run on the flat file `Plano`, opened without waiting and checked as opened; a failure to
+// read it names it.
+template <typename TLeer> auto LeerPlano(const std::string& Plano, const TLeer& Leer) {
+    try {
+        runtime::InputFile Archivo(Plano);
+        return Leer(TLectorPlano(
+            [&](char* Destino, std::size_t Tamano) { return Archivo.read(Destino, Tamano); }));
+    } catch (const runtime::ReadError& Error) {
+        throw ErrorDeTabla("no se pudo leer el archivo plano " + Plano, Error);
+    }
+}
+
+// What --detectar finds in the flat file of Datos.Tabla, each choice written on `Salida`.
+TDeteccion Detectar(const std::vector<TColumnaCarga>& Columnas, const TOpciones& Opciones,
+                    const TDatosGeneracion& Datos, std::ostream& Salida) {
+    return LeerPlano(Datos.ArchivoPlano, [&](const TLectorPlano& Leer) {
+        return InformarDeteccion(Leer, Datos.Tabla, Datos.ArchivoPlano, Columnas, Opciones.Carga,
+                                 Datos, Salida);
+    });
+}
+
 std::string QueSeHacia(TPasoEscritura Paso, const TDatosGeneracion& Datos) {
     switch (Paso) {
     case TPasoEscritura::comprobar:
@@ -202,7 +233,8 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
     if (Fallo && Opciones.Todas)
         throw ErrorDeLaOrden(*Fallo);
     const std::vector<std::string> Tablas = TablasDeLaOrden(Opciones);
-    if (!Fallo && !Tablas.empty())
+    // A login the script writes without the password needs none.
+    if (!Fallo && !Tablas.empty() && Opciones.Carga.Control.Login == TLoginCargador::password)
         Fallo = PasswordDelCargador(Opciones, Base.Password);
 
     database::Query Consulta;
@@ -211,10 +243,21 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
             TDatosGeneracion Datos = Base;
             Datos.Tabla = Tabla;
             Datos.ArchivoControl = NombreArchivoControl(Base.DirectorioBatch, Tabla, Perfil);
-            TPasoEscritura Paso = TPasoEscritura::comprobar;
+            TOpcionesControl Control = Opciones.Carga.Control;
             try {
                 Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
-                EscribirArchivos(Consulta, Datos,
+                // Only a run that could be written reads its flat file.
+                if (Opciones.Carga.Detectar)
+                    ValidarDatos(Datos, Control.Login);
+            } catch (const std::exception& Error) {
+                throw ErrorDeTabla("no se puede generar", Error);
+            }
+            if (Opciones.Carga.Detectar)
+                AplicarDeteccion(Detectar(ColumnasDe(Consulta, Datos), Opciones, Datos, Salida),
+                                 Opciones.Carga, Datos, Control);
+            TPasoEscritura Paso = TPasoEscritura::comprobar;
+            try {
+                EscribirArchivos(Consulta, Datos, Control,
                                  [&](TPasoEscritura Siguiente) { Paso = Siguiente; });
             } catch (const std::exception& Error) {
                 throw ErrorDeTabla(QueSeHacia(Paso, Datos), Error);
@@ -242,33 +285,24 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
     database::Query Consulta;
     const int Fallos = ParaCadaTabla(
         Opciones.Tablas, Fallo, Salida, Errores, false, [&](const std::string& Tabla) {
-            std::string Plano;
+            TDatosGeneracion Datos = Opciones.Datos;
+            Datos.Tabla = Tabla;
             try {
-                Plano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
-                if (runtime::trim(Plano).empty())
+                Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
+                if (runtime::trim(Datos.ArchivoPlano).empty())
                     throw std::runtime_error("Archivo Plano Inválido");
             } catch (const std::exception& Error) {
                 throw ErrorDeTabla("no se puede comprobar", Error);
             }
-            std::vector<TColumnaCarga> Columnas;
-            try {
-                Columnas = DescribirTabla(Consulta, Opciones.Datos.Alias, Tabla).Columnas;
-            } catch (const std::exception& Error) {
-                throw ErrorDeTabla(
-                    "no se pudieron leer las columnas en " + LaBase(Opciones.Datos.Alias), Error);
-            }
-            const std::string Donde = "no se pudo leer el archivo plano " + Plano;
-            try {
-                runtime::InputFile Archivo(Plano);
-                const TResumenPlano Resumen = ComprobarPlano(
-                    [&](char* Destino, std::size_t Tamano) {
-                        return Archivo.read(Destino, Tamano);
-                    },
-                    Columnas, Lectura, Tabla, Plano, Salida);
-                Hallado = Hallado || Resumen.ConHallazgos > 0;
-            } catch (const runtime::ReadError& Error) {
-                throw ErrorDeTabla(Donde, Error);
-            }
+            const std::vector<TColumnaCarga> Columnas = ColumnasDe(Consulta, Datos);
+            if (Opciones.Carga.Detectar)
+                Detectar(Columnas, Opciones, Datos, Salida);
+            const TResumenPlano Resumen =
+                LeerPlano(Datos.ArchivoPlano, [&](const TLectorPlano& Leer) {
+                    return ComprobarPlano(Leer, Columnas, Lectura, Tabla, Datos.ArchivoPlano,
+                                          Salida);
+                });
+            Hallado = Hallado || Resumen.ConHallazgos > 0;
         });
     return Fallos == 0 && !Hallado ? 0 : 1;
 }

@@ -5,15 +5,22 @@
 #include "runtime/ShellWord.h"
 #include "runtime/TextFile.h"
 
-std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
-    const std::string Login = Datos.Usuario + "/" + Datos.Password + "@" + Datos.Servidor;
-    return Datos.Ejecutable + " errors=32000 userid=" + runtime::shellWord(Login, Perfil) +
+std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil,
+                       const TOpcionesControl& Opciones) {
+    const std::string Login = Opciones.Login == TLoginCargador::cartera ? "/@" + Datos.Servidor
+                              : Opciones.Login == TLoginCargador::pedir
+                                  ? Datos.Usuario + "@" + Datos.Servidor
+                                  : Datos.Usuario + "/" + Datos.Password + "@" + Datos.Servidor;
+    return Datos.Ejecutable + " errors=" + std::to_string(Opciones.Errores) +
+           " userid=" + runtime::shellWord(Login, Perfil) +
            " control=" + runtime::shellWord(Datos.Tabla + ".ctl", Perfil) +
            " log=" + runtime::shellWord(Datos.Tabla + ".log", Perfil);
 }
 
-void EscribirArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil) {
-    const std::string Linea = TextoDelBatch(LineaBatch(Datos, Perfil), "La línea del batch");
+void EscribirArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil,
+                          const TOpcionesControl& Opciones) {
+    const std::string Linea =
+        TextoDelBatch(LineaBatch(Datos, Perfil, Opciones), "La línea del batch");
     // The script holds the password: private to its owner on every host.
     const bool SoloElDueno = true;
     runtime::TextFile Archivo(NombreArchivoBatch(Datos, Perfil), Perfil, SoloElDueno);

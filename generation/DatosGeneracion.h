@@ -46,6 +46,8 @@ struct TColumnaCarga {
     std::string Nombre; // as the control file writes it, quoted where Oracle needs it
     database::FieldType Tipo = database::FieldType::ftUnknown;
     std::size_t Longitud = 0; // a character column's largest value in bytes; 0 when not known
+    std::string NombreDescrito = {}; // as the database reports it, which the options name
+    bool Timestamp = false;          // an Oracle TIMESTAMP, with or without time zone
 };
 
 // The described table: its name as the control file writes it and its columns in their order.

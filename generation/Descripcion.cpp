@@ -1,6 +1,7 @@
 #include "generation/Descripcion.h"
 
 #include "database/Engine.h"
+#include "generation/NombreCargador.h"
 
 TTablaCarga DescribirTabla(database::Query& Consulta, const std::string& Alias,
                            const std::string& Tabla) {
@@ -13,11 +14,12 @@ TTablaCarga DescribirTabla(database::Query& Consulta, const std::string& Alias,
     Consulta.addSql("WHERE 1=0");
     Consulta.open();
 
-    TTablaCarga Descrita{Controlador.loaderName(Tabla, database::NameKind::table), {}};
+    const bool IgnoraMayusculas = Controlador.namesIgnoreCase();
+    TTablaCarga Descrita{NombreTablaCargador(Tabla, IgnoraMayusculas), {}};
     for (int i = 0; i < Consulta.fieldCount(); ++i) {
         const database::Field& Campo = Consulta.field(i);
-        Descrita.Columnas.push_back({Controlador.loaderName(Campo.name, database::NameKind::column),
-                                     Campo.type, Campo.size});
+        Descrita.Columnas.push_back({NombreColumnaCargador(Campo.name, IgnoraMayusculas),
+                                     Campo.type, Campo.size, Campo.name, Campo.timestamp});
     }
     return Descrita;
 }

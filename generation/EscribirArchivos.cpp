@@ -6,23 +6,22 @@
 #include "generation/Validacion.h"
 
 void EscribirArchivos(database::Query& Consulta, const TDatosGeneracion& Datos,
+                      const TOpcionesControl& Opciones,
                       const std::function<void(TPasoEscritura)>& AlEmpezar) {
     const auto Paso = [&](TPasoEscritura Siguiente) {
         if (AlEmpezar)
             AlEmpezar(Siguiente);
     };
     Paso(TPasoEscritura::comprobar);
-    ValidarDatos(Datos);
+    ValidarDatos(Datos, Opciones.Login);
     ComprobarNombreTabla(Datos.Tabla);
     Paso(TPasoEscritura::describir);
     const TTablaCarga Descrita = DescribirTabla(Consulta, Datos.Alias, Datos.Tabla);
-
-    // The control file names the table as Oracle must read it; the batch file and the file names
-    // keep the listed name.
-    TDatosGeneracion DatosControl = Datos;
-    DatosControl.Tabla = Descrita.Nombre;
+    // The options are checked against the columns, before anything is written.
+    Paso(TPasoEscritura::comprobar);
+    ComprobarOpcionesControl(Opciones, Descrita);
     Paso(TPasoEscritura::escribirControl);
-    EscribirArchivoControl(DatosControl, Descrita.Columnas);
+    EscribirArchivoControl(Datos, Descrita, Opciones);
     Paso(TPasoEscritura::escribirBatch);
-    EscribirArchivoBatch(Datos);
+    EscribirArchivoBatch(Datos, runtime::HostProfile::native(), Opciones);
 }

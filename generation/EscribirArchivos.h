@@ -2,6 +2,7 @@
 
 #include "database/Query.h"
 #include "generation/DatosGeneracion.h"
+#include "generation/OpcionesControl.h"
 
 #include <functional>
 
@@ -10,6 +11,8 @@ enum class TPasoEscritura { comprobar, describir, escribirControl, escribirBatch
 
 // The generate command without its confirmation: validates the run, describes its table through
 // `Consulta` and writes the control file and the batch file. The window and the command line
-// both run it, so that they write the same bytes. `AlEmpezar` hears of each step before it runs.
+// both run it, so that they write the same bytes; the window passes no options. `AlEmpezar`
+// hears of each step before it runs.
 void EscribirArchivos(database::Query& Consulta, const TDatosGeneracion& Datos,
+                      const TOpcionesControl& Opciones = {},
                       const std::function<void(TPasoEscritura)>& AlEmpezar = nullptr);

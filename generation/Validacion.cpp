@@ -22,6 +22,12 @@ void ComprobarValorDeLinea(const std::string& Texto, const std::string& Campo) {
     TextoDelBatch(Texto, Campo + " no válido:");
 }
 
+// A value the control file writes between double quotes: a quote would end it early and a line
+// break would split the clause, so the loader could not parse the file.
+bool CabeEntreComillas(const std::string& Texto) {
+    return Texto.find_first_of("\"\r\n") == std::string::npos;
+}
+
 } // namespace
 
 std::string TextoDelBatch(const std::string& Texto, const std::string& Sujeto) {
@@ -32,12 +38,18 @@ std::string TextoDelBatch(const std::string& Texto, const std::string& Sujeto) {
     return std::move(*Bytes);
 }
 
-void ValidarDatos(const TDatosGeneracion& Datos) {
+void ValidarDatos(const TDatosGeneracion& Datos, TLoginCargador Login) {
     const auto Vacio = [](const std::string& Texto) { return runtime::trim(Texto).empty(); };
     if (Vacio(Datos.ArchivoPlano))
         throw std::runtime_error("Archivo Plano Inválido");
+    if (!CabeEntreComillas(Datos.ArchivoPlano))
+        throw std::runtime_error(
+            "Archivo Plano Inválido: su ruta no puede llevar comillas dobles ni saltos de línea");
     if (Vacio(Datos.FormatoFecha))
         throw std::runtime_error("Formato de fecha no válido");
+    if (!CabeEntreComillas(Datos.FormatoFecha))
+        throw std::runtime_error(
+            "Formato de fecha no válido: no puede llevar comillas dobles ni saltos de línea");
     // Untrimmed, unlike the paths: a listed table name is never empty, so only "none selected"
     // fails here.
     if (Datos.Tabla.empty())
@@ -45,9 +57,41 @@ void ValidarDatos(const TDatosGeneracion& Datos) {
     if (Vacio(Datos.ArchivoControl))
         throw std::runtime_error("Archivo de Control no válido");
     ComprobarValorDeLinea(Datos.Servidor, "Servidor");
-    ComprobarValorDeLinea(Datos.Usuario, "Usuario");
-    ComprobarValorDeLinea(Datos.Password, "Password");
+    if (Login != TLoginCargador::cartera)
+        ComprobarValorDeLinea(Datos.Usuario, "Usuario");
+    if (Login == TLoginCargador::password)
+        ComprobarValorDeLinea(Datos.Password, "Password");
     TextoDelBatch(Datos.Tabla, "El nombre de la tabla " + Datos.Tabla);
+}
+
+void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarga& Tabla) {
+    const auto Entrecomillable = [](const std::string& Texto, const std::string& Que) {
+        if (!CabeEntreComillas(Texto))
+            throw std::runtime_error(Que + " no puede llevar comillas dobles ni saltos de línea");
+    };
+    Entrecomillable(Opciones.ArchivoMalo, "La ruta del archivo malo");
+    Entrecomillable(Opciones.ArchivoDescartes, "La ruta del archivo de descartes");
+    Entrecomillable(Opciones.FormatoTimestamp, "El formato de timestamp");
+    const std::string& Juego = Opciones.JuegoCaracteres;
+    // A bare word of the control file: Oracle's character set names are letters and digits.
+    if (!std::all_of(Juego.begin(), Juego.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                   c == '_';
+        }))
+        throw std::runtime_error("Juego de caracteres no válido: " + Juego);
+    for (const auto& [Nombre, Mascara] : Opciones.FormatosColumna) {
+        const auto Columna =
+            std::find_if(Tabla.Columnas.begin(), Tabla.Columnas.end(),
+                         [&](const TColumnaCarga& c) { return c.NombreDescrito == Nombre; });
+        if (Columna == Tabla.Columnas.end())
+            throw std::runtime_error("La tabla no tiene la columna " + Nombre);
+        if (Columna->Tipo != database::FieldType::ftDate &&
+            Columna->Tipo != database::FieldType::ftDateTime)
+            throw std::runtime_error("La columna " + Nombre + " no es de fecha");
+        if (runtime::trim(Mascara).empty())
+            throw std::runtime_error("Formato de fecha no válido para la columna " + Nombre);
+        Entrecomillable(Mascara, "El formato de fecha de la columna " + Nombre);
+    }
 }
 
 void ComprobarNombreTabla(const std::string& Tabla, const runtime::HostProfile& Perfil) {

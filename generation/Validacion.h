@@ -1,12 +1,19 @@
 #pragma once
 
 #include "generation/DatosGeneracion.h"
+#include "generation/OpcionesControl.h"
 #include "runtime/HostProfile.h"
 
 #include <string>
 
-// Raises the first failing input check of a run, with its Spanish message.
-void ValidarDatos(const TDatosGeneracion& Datos);
+// Raises the first failing input check of a run, with its Spanish message. A login the script
+// does not write needs no password (and the password store, no user).
+void ValidarDatos(const TDatosGeneracion& Datos, TLoginCargador Login = TLoginCargador::password);
+
+// Refuses options the control file of `Tabla` cannot hold: a value that would end its quotes or
+// its line, a character set that is no name, a mask for a column the table does not have or
+// that holds no dates.
+void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarga& Tabla);
 
 // The batch file's bytes for `Texto`, refused with `Sujeto` at the head of the message where the
 // command interpreter would not read it back as written.

@@ -6,12 +6,21 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace database {
 
-// What a name given to Driver::loaderName stands for.
-enum class NameKind { table, column };
+// `name` as SQL quotes an identifier: in double quotes, an inner one doubled.
+inline std::string quotedIdentifier(std::string_view name) {
+    std::string text = "\"";
+    for (char c : name) {
+        text += c;
+        if (c == '"')
+            text += '"';
+    }
+    return text + '"';
+}
 
 class Driver {
 public:
@@ -28,10 +37,9 @@ public:
     // when it is a plain identifier, quoted otherwise.
     virtual std::string tableReference(const std::string& name) const = 0;
 
-    // A listed table or a described column as a SQL*Loader control file must write it to reach
-    // the Oracle object of that name: bare when an unquoted Oracle identifier spells it, otherwise
-    // in double quotes.
-    virtual std::string loaderName(const std::string& name, NameKind kind) const = 0;
+    // Whether the database's table and column names ignore case, as unquoted Oracle names do;
+    // otherwise a name is spelt exactly, as the Oracle dictionary lists it.
+    virtual bool namesIgnoreCase() const = 0;
 };
 
 } // namespace database

@@ -42,26 +42,6 @@ const std::string plano = "1;\"Ana\";01 01 2020\n"
 const std::string crLf = "termina en CR LF (un archivo de Windows); el cargador tomaría el CR "
                          "como parte del último campo";
 
-// The host's words for a file that is not there.
-std::string textoNoExiste() {
-#ifdef _WIN32
-    return std::system_category().message(2); // ERROR_FILE_NOT_FOUND
-#else
-    return std::strerror(ENOENT);
-#endif
-}
-
-// A reader over a string, `bloque` bytes at a time.
-TLectorPlano lector(const std::string& texto, std::size_t bloque = 7) {
-    auto posicion = std::make_shared<std::size_t>(0);
-    return [texto, posicion, bloque](char* destino, std::size_t tamano) {
-        const std::size_t n = std::min({tamano, bloque, texto.size() - *posicion});
-        texto.copy(destino, n, *posicion);
-        *posicion += n;
-        return n;
-    };
-}
-
 } // namespace
 
 TEST_F(Comprobar, ReportsEachKindOfFindingWithItsLineAndWritesNothing) {

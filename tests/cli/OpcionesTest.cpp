@@ -46,7 +46,7 @@ TEST(Opciones, HelpAfterAnOrderIsThatOrdersAndOnlyAsAnOptionOfItsOwn) {
     EXPECT_EQ(generar.Estado, 0);
     EXPECT_NE(generar.Salida, general);
     EXPECT_NE(generar.Salida.find("--directorio DIR"), std::string::npos);
-    EXPECT_EQ(generar.Salida.find("--lineas"), std::string::npos);
+    EXPECT_NE(generar.Salida.find("--lineas N|todas"), std::string::npos);
     const TResultado comprobar = ejecutar({"comprobar", "-h"});
     EXPECT_NE(comprobar.Salida.find("--lineas N"), std::string::npos);
     EXPECT_EQ(comprobar.Salida.find("--directorio"), std::string::npos);
@@ -94,11 +94,11 @@ TEST(Opciones, BadUsageIsOneLineAndStatusTwo) {
         {{"comprobar", "--todas"}, "--todas no sirve con comprobar"},
         {{"comprobar", "--tabla", "T", "--directorio", "d"}, "--directorio no sirve con comprobar"},
         {{"comprobar", "--tabla", "T", "--lineas", "0"},
-         "--lineas necesita un número entero mayor que 0"},
+         "--lineas necesita un número desde 1, no 0"},
         {{"comprobar", "--tabla", "T", "--lineas", "1e3"},
-         "--lineas necesita un número entero mayor que 0"},
+         "--lineas necesita un número desde 1, no 1e3"},
         {{"comprobar", "--tabla", "T", "--lineas", "99999999999999999999"},
-         "--lineas necesita un número entero mayor que 0"},
+         "--lineas necesita un número desde 1, no 99999999999999999999"},
         {{"generar", "--tabla", "T", "--alias", "A", "--alias", "B"},
          "--alias se dio más de una vez"},
         {{"generar", "--tabla", "T", "--sin-comillas=no"}, "--sin-comillas no lleva valor"},

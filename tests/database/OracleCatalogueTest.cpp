@@ -107,7 +107,8 @@ TEST_F(OracleCatalogue, ColumnTypesAreMappedWithTextSizesAndObjectsLeftOut) {
         const std::string name = "C" + std::to_string(i);
         fake().addColumn("SCOTT", "TIPOS", name, columns[i].declared);
         if (columns[i].type)
-            expected.push_back({name, *columns[i].type, columns[i].size});
+            expected.push_back({name, *columns[i].type, columns[i].size,
+                                columns[i].declared.rfind("TIMESTAMP", 0) == 0});
     }
     const std::vector<Field> fields = describe("PRODUCCION", "TIPOS");
     EXPECT_EQ(fields, expected);

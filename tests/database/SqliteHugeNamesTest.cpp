@@ -52,6 +52,4 @@ TEST_F(SqliteHugeTable, ATableAndATypeOfAMegabyteAreDescribed) {
     ASSERT_EQ(query.fieldCount(), 2);
     EXPECT_EQ(query.field(0).size, 33u);
     EXPECT_EQ(query.field(1).name.size(), megabyte);
-    EXPECT_EQ(driver.loaderName(query.field(1).name, database::NameKind::column),
-              std::string(megabyte, 'c'));
 }

@@ -40,7 +40,7 @@ TEST(ArchivoControl, TheExampleByteForByteInBothProfiles) {
     TempDir dir;
     for (const HostProfile* perfil : {&HostProfile::windows(), &HostProfile::posix()}) {
         const std::string ruta = dir / "EMPLEADOS.ctl";
-        EscribirArchivoControl(datosEjemplo(ruta), columnasEjemplo, *perfil);
+        EscribirArchivoControl(datosEjemplo(ruta), {"EMPLEADOS", columnasEjemplo}, {}, *perfil);
         EXPECT_EQ(readFile(ruta), conFinDeLinea(esperado, perfil->lineEnd));
     }
 }
@@ -117,7 +117,7 @@ TEST(ArchivoControl, ColumnListsTerminatorsAndEnclosure) {
         datos.Terminador = c.terminador;
         datos.IncluirOptionally = c.optionally;
         datos.FormatoFecha = c.mascara;
-        EscribirArchivoControl(datos, c.columnas, HostProfile::posix());
+        EscribirArchivoControl(datos, {"EMPLEADOS", c.columnas}, {}, HostProfile::posix());
         EXPECT_EQ(readFile(dir / "t.ctl"), cabecera + c.cuerpo) << c.nombre;
     }
 }
@@ -125,9 +125,9 @@ TEST(ArchivoControl, ColumnListsTerminatorsAndEnclosure) {
 TEST(ArchivoControl, OverwritesAndMakesMissingDirectories) {
     TempDir dir;
     const std::string ruta = dir / "uno/dos/tres/EMPLEADOS.ctl";
-    EscribirArchivoControl(datosEjemplo(ruta),
-                           std::vector<TColumnaCarga>(200, {"X", FieldType::ftString}));
-    EscribirArchivoControl(datosEjemplo(ruta), {}, HostProfile::posix());
+    EscribirArchivoControl(datosEjemplo(ruta), {"EMPLEADOS", std::vector<TColumnaCarga>(
+                                                                 200, {"X", FieldType::ftString})});
+    EscribirArchivoControl(datosEjemplo(ruta), {"EMPLEADOS", {}}, {}, HostProfile::posix());
     const std::string texto = readFile(ruta);
     EXPECT_EQ(texto.substr(texto.size() - 6), "(\n  )\n");
     EXPECT_EQ(texto.find("        X"), std::string::npos);
@@ -143,7 +143,7 @@ TEST(ArchivoControl, FailuresAreIoErrorsAndTouchNothingElse) {
     };
     for (const auto& [ruta, mensaje] : casos) {
         try {
-            EscribirArchivoControl(datosEjemplo(ruta), columnasEjemplo);
+            EscribirArchivoControl(datosEjemplo(ruta), {"EMPLEADOS", columnasEjemplo});
             ADD_FAILURE() << "written: " << ruta;
         } catch (const runtime::IoError& e) {
             EXPECT_STREQ(e.what(), mensaje) << ruta;

@@ -192,3 +192,19 @@ TEST_F(Escritura, AThousandColumnsAndNonAsciiNames) {
               std::string::npos);
     EXPECT_TRUE(runtime::isRegularFile(m_dir / ("out/" + nativo("AÑO") + extension)));
 }
+
+TEST_F(Escritura, AValueTheControlFileCannotHoldIsRefusedBeforeAnything) {
+    for (const auto& [plano, mascara] : {std::pair<std::string, std::string>{"/d/\"x\".txt", "DD"},
+                                         {"/d/x.txt\nBADFILE \"/etc/x\"", "DD"},
+                                         {"/d/x.txt", "DD\"MM"},
+                                         {"/d/x.txt", "DD\r\nMM"}}) {
+        auto datos = datosCompletos(m_dir / "nada");
+        datos.ArchivoPlano = plano;
+        datos.FormatoFecha = mascara;
+        EXPECT_NE(mensajeDe([&] { escribir(datos); }).find("comillas dobles ni saltos de línea"),
+                  std::string::npos)
+            << plano << " " << mascara;
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "nada"));
+        EXPECT_FALSE(m_consulta.isActive());
+    }
+}

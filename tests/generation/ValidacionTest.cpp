@@ -7,6 +7,10 @@ TEST(ValidarDatos, ChecksInOrderWithTheirMessages) {
     TDatosGeneracion vacio;
     EXPECT_EQ(mensajeDe([&] { ValidarDatos(vacio); }), "Archivo Plano Inválido");
 
+    const std::string plano =
+        "Archivo Plano Inválido: su ruta no puede llevar comillas dobles ni saltos de línea";
+    const std::string mascara =
+        "Formato de fecha no válido: no puede llevar comillas dobles ni saltos de línea";
     struct Caso {
         std::function<void(TDatosGeneracion&)> cambio;
         std::string mensaje;
@@ -15,6 +19,22 @@ TEST(ValidarDatos, ChecksInOrderWithTheirMessages) {
         {[](auto& d) { d.ArchivoPlano = " \t"; }, "Archivo Plano Inválido"},
         {[](auto& d) { d.FormatoFecha = "   "; }, "Formato de fecha no válido"},
         {[](auto& d) { d.Tabla = ""; }, "Debe seleccionar una tabla"},
+        // The control file writes these two between double quotes, each on one line.
+        {[](auto& d) { d.ArchivoPlano = "/datos/\"emple\".txt"; }, plano},
+        {[](auto& d) { d.ArchivoPlano = "/datos/emple.txt\nBADFILE x"; }, plano},
+        {[](auto& d) { d.ArchivoPlano = "/datos/emple.txt\r"; }, plano},
+        {[](auto& d) { d.FormatoFecha = "DD\"/MM/YYYY"; }, mascara},
+        {[](auto& d) { d.FormatoFecha = "DD/MM\n/YYYY"; }, mascara},
+        {[](auto& d) {
+             d.ArchivoPlano = "/a\"b";
+             d.FormatoFecha = " ";
+         },
+         plano},
+        {[](auto& d) {
+             d.FormatoFecha = "D\rD";
+             d.Tabla = "";
+         },
+         mascara},
         {[](auto& d) { d.ArchivoControl = " "; }, "Archivo de Control no válido"},
         {[](auto& d) { d.Servidor = ""; }, "Servidor no válido"},
         {[](auto& d) { d.Usuario = ""; }, "Usuario no válido"},

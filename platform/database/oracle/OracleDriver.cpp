@@ -29,10 +29,7 @@ public:
         return oracleTableReference(name);
     }
 
-    std::string loaderName(const std::string& name, NameKind kind) const override {
-        return kind == NameKind::table ? loaderTableName(name)
-                                       : loaderIdentifier(name, Spelling::exact);
-    }
+    bool namesIgnoreCase() const override { return false; }
 
 private:
     std::string m_clientPath;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace database {
-
-// `name` as SQL quotes an identifier: in double quotes, an inner one doubled.
-std::string quotedIdentifier(std::string_view name);
 
 // How the driver's SQL writes a listed table name so that it means that table and nothing else.
 // A plain name (an unquoted identifier, optionally OWNER. qualified) stays as it is; any other is
@@ -14,20 +13,20 @@ std::string quotedIdentifier(std::string_view name);
 // NUL) raises a DatabaseError.
 std::string oracleTableReference(const std::string& name);
 
-// Whose spelling a name has.
-enum class Spelling {
-    exact,   // the Oracle dictionary's: a lower-case letter is part of the name
-    anyCase, // a database whose names ignore case: only the letters count
-};
+// Whether `part` has the shape of an unquoted Oracle identifier: a letter first, then letters,
+// digits, _, $ and #. The letters are upper case, as the dictionary keeps an unquoted name, or
+// of either case for a name of a database whose names ignore case (`anyCase`).
+bool isOracleIdentifierShaped(std::string_view part, bool anyCase);
 
-// `name` as a SQL*Loader control file writes it: bare when an unquoted Oracle identifier spells
-// it and it is no reserved word of Oracle SQL or of the loader, otherwise in double quotes with an
-// inner one doubled. A reserved word of any-case spelling is quoted in upper case, the spelling
-// Oracle gives that name.
-std::string loaderIdentifier(const std::string& name, Spelling spelling);
+// Whether `part`, in whatever case, is one of the words Oracle SQL reserves.
+bool isOracleReservedWord(std::string_view part);
 
-// A table name as the Oracle dictionary lists it (OWNER.TABLE for other schemas) as a control
-// file writes it, each part on its own.
-std::string loaderTableName(const std::string& name);
+// The name an unquoted identifier stands for: its letters in upper case.
+std::string oracleUnquotedName(std::string_view part);
+
+// A listed name of another schema's table, OWNER.TABLE, as its two parts; nothing for a name
+// without a dot. The first dot ends the owner.
+std::optional<std::pair<std::string_view, std::string_view>>
+oracleOwnerAndTable(std::string_view name);
 
 } // namespace database

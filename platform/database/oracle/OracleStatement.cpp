@@ -89,7 +89,7 @@ std::optional<Field> OracleStatement::column(oci::ub4 position) const {
         return std::nullopt;
     // The name is not NUL-terminated and lives only as long as the descriptor.
     return Field{std::string(reinterpret_cast<const char*>(name), nameLength), *fieldType,
-                 oracleHasTextSize(type) ? size : std::size_t{0}};
+                 oracleHasTextSize(type) ? size : std::size_t{0}, oracleIsTimestamp(type)};
 }
 
 std::vector<std::vector<std::string>> OracleStatement::rows(std::size_t columns) {

@@ -22,6 +22,8 @@ FieldType numberType(oci::sb2 precision, oci::sb1 scale) {
 std::optional<FieldType> oracleFieldType(oci::ub2 dataType, oci::sb2 precision, oci::sb1 scale) {
     if (oracleHasTextSize(dataType))
         return FieldType::ftString;
+    if (oracleIsTimestamp(dataType))
+        return FieldType::ftDateTime;
     // Describe reports the external codes; the stored codes of the datetime and interval types
     // (180 to 183, 231) are accepted as well, as other drivers do.
     switch (dataType) {
@@ -49,12 +51,6 @@ std::optional<FieldType> oracleFieldType(oci::ub2 dataType, oci::sb2 precision, 
     case 12:  // DATE: day and time of day
     case 156: // DATE as a descriptor
     case 184: // ANSI DATE
-    case 180: // TIMESTAMP
-    case 181: // TIMESTAMP WITH TIME ZONE
-    case 231: // TIMESTAMP WITH LOCAL TIME ZONE
-    case 187:
-    case 188:
-    case 232:
         return FieldType::ftDateTime;
     case 185: // TIME
     case 186: // TIME WITH TIME ZONE
@@ -82,6 +78,21 @@ bool oracleHasTextSize(oci::ub2 dataType) {
     case 9:  // VARCHAR
     case 96: // CHAR, NCHAR
     case 97: // CHARZ
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool oracleIsTimestamp(oci::ub2 dataType) {
+    // The external codes describe reports, and the stored ones.
+    switch (dataType) {
+    case 180: // TIMESTAMP
+    case 181: // TIMESTAMP WITH TIME ZONE
+    case 231: // TIMESTAMP WITH LOCAL TIME ZONE
+    case 187:
+    case 188:
+    case 232:
         return true;
     default:
         return false;

@@ -15,4 +15,7 @@ std::optional<FieldType> oracleFieldType(oci::ub2 dataType, oci::sb2 precision, 
 // types report sizes of their internal form).
 bool oracleHasTextSize(oci::ub2 dataType);
 
+// Whether a described column is a TIMESTAMP, with or without time zone.
+bool oracleIsTimestamp(oci::ub2 dataType);
+
 } // namespace database

@@ -1,7 +1,6 @@
 #include "database/sqlite/SqliteDriver.h"
 
 #include "database/DatabaseError.h"
-#include "database/oracle/OracleIdentifier.h"
 #include "runtime/Directories.h"
 #include "runtime/Paths.h"
 #include "runtime/Utf8.h"
@@ -144,10 +143,7 @@ public:
         return quotedIdentifier(name);
     }
 
-    // The file's names ignore case, as unquoted Oracle names do.
-    std::string loaderName(const std::string& name, NameKind) const override {
-        return loaderIdentifier(name, Spelling::anyCase);
-    }
+    bool namesIgnoreCase() const override { return true; }
 
 private:
     static std::unique_ptr<Connection> openFile(const std::string& path) {

@@ -48,3 +48,12 @@ TEST_F(Generacion, AFailureLeavesTheCommandBeforeTheBox) {
     EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }), "no such table: NO_EXISTE");
     EXPECT_FALSE(m_dtm.Query1.isActive());
 }
+
+TEST_F(Generacion, AQuoteInTheFlatFilesPathLeavesTheCommandBeforeTheDisk) {
+    auto datos = datosCompletos(m_dir / "nada");
+    datos.ArchivoPlano = "C:\\DATOS\\\"EMPLE\".TXT";
+    EXPECT_EQ(mensajeDe([&] { GenerarArchivos(datos); }),
+              "Archivo Plano Inválido: su ruta no puede llevar comillas dobles ni saltos de línea");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "nada"));
+    EXPECT_FALSE(m_dtm.Query1.isActive());
+}

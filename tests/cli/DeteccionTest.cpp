@@ -1,0 +1,347 @@
+#include "cli/Deteccion.h"
+#include "LineaOrdenesFixture.h"
+#include "support/Environment.h"
+#include "support/FakeOracle.h"
+
+#include <filesystem>
+
+using database::FieldType;
+
+namespace {
+
+const std::string extension = runtime::HostProfile::native().batchExtension;
+
+const std::string comaImporte = " \"TO_NUMBER(REPLACE(:IMPORTE, '.'), "
+                                "'9999999999999999999999999999D9999999999', "
+                                "'NLS_NUMERIC_CHARACTERS='',.''')\"";
+
+// A flat file of the kind people load, and the control file --detectar must make of it for
+// EMPLEADOS (CODIGO INTEGER, NOMBRE VARCHAR(40), IMPORTE NUMERIC(10,2), ALTA DATE) or, with
+// `cambios`, CAMBIOS (ID, DIA DATE, MOMENTO TIMESTAMP). @ stands for the INFILE line's path.
+struct Muestra {
+    const char* nombre;
+    std::string datos;
+    bool cambios;
+    std::string control;
+};
+
+const Muestra muestras[] = {
+    {"semicolon, header, decimal commas, day first",
+     "CODIGO;NOMBRE;IMPORTE;ALTA\n1;Ana;1.234,50;31/12/2024\n2;Luis;12,5;01/02/2024\n"
+     "3;Eva;7;15/01/2025\n",
+     false,
+     "OPTIONS (SKIP=1)\nLOAD DATA\nINFILE \"@\"\nINTO TABLE EMPLEADOS APPEND\n"
+     "FIELDS TERMINATED BY \";\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n        CODIGO,\n"
+     "        NOMBRE,\n        IMPORTE" +
+         comaImporte + ",\n        ALTA   DATE \"DD/MM/YYYY\"  )\n"},
+    {"comma, quotes, CR LF", "1,\"P\xC3\xA9rez, Ana\",12.5,2024-01-31\r\n2,Luis,7,2024-02-29\r\n",
+     false,
+     "LOAD DATA\nCHARACTERSET AL32UTF8\nINFILE \"@\" \"str '\\r\\n'\"\n"
+     "INTO TABLE EMPLEADOS APPEND\nFIELDS TERMINATED BY \",\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n"
+     "        CODIGO,\n        NOMBRE,\n        IMPORTE,\n        ALTA   DATE \"YYYY-MM-DD\"  )\n"},
+    {"tab, ISO dates and timestamps",
+     "1\t2024-01-31\t2024-01-31 10:20:30.123456\n2\t2024-12-01\t2024-12-01 23:59:59.5\n", true,
+     // The local database has no TIMESTAMP: fractions a DATE cannot hold keep the common mask.
+     "LOAD DATA\nINFILE \"@\"\nINTO TABLE CAMBIOS APPEND\nFIELDS TERMINATED BY \"\t\"\n"
+     "OPTIONALLY ENCLOSED BY '\"'\n(\n        ID,\n        DIA   DATE \"YYYY-MM-DD\",\n"
+     "        MOMENTO   DATE \"DD MM YYYY\"  )\n"},
+    {"UTF-8 with a byte-order mark",
+     "\xEF\xBB\xBF"
+     "1;Mu\xC3\xB1oz;3;25/06/2024\n",
+     false,
+     "LOAD DATA\nCHARACTERSET AL32UTF8\nINFILE \"@\"\nINTO TABLE EMPLEADOS APPEND\n"
+     "FIELDS TERMINATED BY \";\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n        CODIGO,\n"
+     "        NOMBRE,\n        IMPORTE,\n        ALTA   DATE \"DD/MM/YYYY\"  )\n"},
+    {"Latin-1 accents",
+     "1;Mu\xF1oz;3;25/06/2024\n2;Pe\xF1"
+     "a;4;26/06/2024\n",
+     false,
+     "LOAD DATA\nCHARACTERSET WE8ISO8859P1\nINFILE \"@\"\nINTO TABLE EMPLEADOS APPEND\n"
+     "FIELDS TERMINATED BY \";\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n        CODIGO,\n"
+     "        NOMBRE,\n        IMPORTE,\n        ALTA   DATE \"DD/MM/YYYY\"  )\n"},
+    {"ambiguous day and month", "1;Ana;3;01/02/2024\n2;Luis;4;03/04/2024\n", false,
+     "LOAD DATA\nINFILE \"@\"\nINTO TABLE EMPLEADOS APPEND\nFIELDS TERMINATED BY \";\"\n"
+     "OPTIONALLY ENCLOSED BY '\"'\n(\n        CODIGO,\n        NOMBRE,\n        IMPORTE,\n"
+     "        ALTA   DATE \"DD MM YYYY\"  )\n"},
+    {"month first", "1;Ana;3;02/13/2024 09:30\n2;Luis;4;12/01/2024\n", false,
+     "LOAD DATA\nINFILE \"@\"\nINTO TABLE EMPLEADOS APPEND\nFIELDS TERMINATED BY \";\"\n"
+     "OPTIONALLY ENCLOSED BY '\"'\n(\n        CODIGO,\n        NOMBRE,\n        IMPORTE,\n"
+     "        ALTA   DATE \"MM/DD/YYYY HH24:MI\"  )\n"},
+    {"short records", "1;Ana\n2;Luis;3;25/06/2024\n", false,
+     "LOAD DATA\nINFILE \"@\"\nINTO TABLE EMPLEADOS APPEND\nFIELDS TERMINATED BY \";\"\n"
+     "OPTIONALLY ENCLOSED BY '\"'\nTRAILING NULLCOLS\n(\n        CODIGO,\n        NOMBRE,\n"
+     "        IMPORTE,\n        ALTA   DATE \"DD/MM/YYYY\"  )\n"},
+};
+
+std::string conRuta(const std::string& control, const std::string& ruta) {
+    const std::size_t En = control.find('@');
+    return control.substr(0, En) + ruta + control.substr(En + 1);
+}
+
+const std::string esquema = "CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE VARCHAR(40),"
+                            " IMPORTE NUMERIC(10,2), ALTA DATE);"
+                            "CREATE TABLE CAMBIOS (ID INTEGER, DIA DATE, MOMENTO TIMESTAMP);";
+
+class Deteccion : public EngineTest {
+protected:
+    void SetUp() override {
+        useLocalDatabase(esquema);
+        std::filesystem::create_directory(m_dir / "out");
+    }
+
+    std::string plano(const std::string& datos) {
+        const std::string ruta = m_dir / "plano.txt";
+        writeFile(ruta, datos);
+        return ruta;
+    }
+
+    TResultado generar(const std::string& tabla, const std::string& ruta,
+                       const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> argumentos = {
+            "generar",   "--tabla", tabla,          "--archivo-plano", ruta,
+            "--usuario", "SCOTT",   "--directorio", m_dir / "out",     "--detectar"};
+        argumentos.insert(argumentos.end(), extra.begin(), extra.end());
+        return ejecutar(argumentos);
+    }
+
+    Environment m_password{"LINDQUAL_PASSWORD", "tiger"};
+};
+
+} // namespace
+
+TEST_F(Deteccion, EachSampleFileGetsTheControlFileItNeeds) {
+    for (const Muestra& m : muestras) {
+        const std::string ruta = plano(m.datos);
+        const std::string tabla = m.cambios ? "CAMBIOS" : "EMPLEADOS";
+        const TResultado r = generar(tabla, ruta);
+        ASSERT_EQ(r.Estado, 0) << m.nombre << ": " << r.Errores;
+        EXPECT_EQ(readFile(m_dir / ("out/" + tabla + ".ctl")),
+                  conFinDeLinea(conRuta(m.control, ruta)))
+            << m.nombre << "\n"
+            << r.Salida;
+    }
+}
+
+TEST_F(Deteccion, EachChoiceIsOneLineOnStandardOutput) {
+    const std::string ruta = plano(muestras[0].datos);
+    const TResultado r = generar("EMPLEADOS", ruta);
+    EXPECT_EQ(
+        r.Salida,
+        "EMPLEADOS: 4 líneas leídas de " + ruta +
+            "\n"
+            "terminador: punto-y-coma (4 de las 4 primeras líneas con los 4 campos de la tabla)\n"
+            "comillas: no se vieron; el archivo de control las admite\n"
+            "cabecera: sí, la primera línea nombra las columnas\n"
+            "fin de registro: LF\n"
+            "juego de caracteres: ninguno que elegir (solo ASCII)\n"
+            "NOMBRE: 4 bytes como mucho, la columna admite 40\n"
+            "IMPORTE: coma decimal (2 valores)\n"
+            "ALTA: DD/MM/YYYY (3 valores)\n"
+            "registros cortos: ninguno\n" +
+            m_dir / "out/EMPLEADOS.ctl" + "\n" + m_dir / ("out/EMPLEADOS" + extension) + "\n");
+}
+
+TEST_F(Deteccion, AnOptionGivenAlwaysWins) {
+    const std::string ruta = plano(muestras[0].datos);
+    const TResultado r = generar("EMPLEADOS", ruta,
+                                 {"--saltar", "2", "--formato-fecha-columna", "ALTA=YYYY",
+                                  "--juego-caracteres", "WE8MSWIN1252", "--fin-de-registro", "lf"});
+    ASSERT_EQ(r.Estado, 0) << r.Errores;
+    const std::string control = readFile(m_dir / "out/EMPLEADOS.ctl");
+    EXPECT_EQ(control.substr(0, control.find("INFILE")),
+              conFinDeLinea("OPTIONS (SKIP=2)\nLOAD DATA\nCHARACTERSET WE8MSWIN1252\n"));
+    EXPECT_NE(control.find("ALTA   DATE \"YYYY\""), std::string::npos);
+    EXPECT_NE(
+        r.Salida.find("cabecera: sí, la primera línea nombra las columnas (se usa lo dado)\n"),
+        std::string::npos)
+        << r.Salida;
+    EXPECT_NE(r.Salida.find("ALTA: DD/MM/YYYY (2 valores) (se usa lo dado)\n"), std::string::npos)
+        << r.Salida;
+
+    // The common mask given: no column gets a mask of its own.
+    ASSERT_EQ(generar("EMPLEADOS", ruta, {"--formato-fecha", "DD-MON-YY"}).Estado, 0);
+    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("ALTA   DATE \"DD-MON-YY\""),
+              std::string::npos);
+
+    // A terminator given splits the file, whatever it looks like.
+    ASSERT_EQ(generar("EMPLEADOS", ruta, {"--terminador", "coma"}).Estado, 0);
+    const std::string coma = readFile(m_dir / "out/EMPLEADOS.ctl");
+    EXPECT_NE(coma.find("FIELDS TERMINATED BY \",\""), std::string::npos);
+    EXPECT_NE(coma.find("TRAILING NULLCOLS"), std::string::npos);
+}
+
+TEST_F(Deteccion, ABoundedSampleByDefaultAndTheWholeFileOnRequest) {
+    // Day-first shows only after the sample.
+    std::string datos;
+    for (int i = 0; i < 10050; ++i)
+        datos += std::to_string(i) + ";Ana;3;" + (i < 10000 ? "01/02/2024" : "25/02/2024") + "\n";
+    const std::string ruta = plano(datos);
+    const TResultado muestra = generar("EMPLEADOS", ruta);
+    EXPECT_NE(muestra.Salida.find("EMPLEADOS: 10.000 líneas leídas de "), std::string::npos);
+    EXPECT_NE(
+        muestra.Salida.find("ALTA: ambigua: ningún valor pasa de 12, no se sabe si el día va "
+                            "primero; se deja la máscara común \"DD MM YYYY\" (10.000 valores)"),
+        std::string::npos)
+        << muestra.Salida;
+    const TResultado todo = generar("EMPLEADOS", ruta, {"--lineas", "todas"});
+    EXPECT_NE(todo.Salida.find("ALTA: DD/MM/YYYY (10.050 valores)"), std::string::npos)
+        << todo.Salida;
+    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("ALTA   DATE \"DD/MM/YYYY\""),
+              std::string::npos);
+}
+
+TEST_F(Deteccion, ComprobarReportsTheSameAndWritesNothing) {
+    const std::string ruta = plano(muestras[0].datos);
+    const TResultado r =
+        ejecutar({"comprobar", "--tabla", "EMPLEADOS", "--archivo-plano", ruta, "--detectar"});
+    EXPECT_NE(r.Salida.find("EMPLEADOS: 4 líneas leídas de " + ruta + "\nterminador: punto-y-coma"),
+              std::string::npos)
+        << r.Salida;
+    EXPECT_NE(r.Salida.find("ALTA: DD/MM/YYYY (3 valores)\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
+
+    // Over a file longer than the sample, the same lines as generar's, by default and with
+    // --lineas; the check itself still reads the whole file by default.
+    std::string datos;
+    for (int i = 0; i < 10050; ++i)
+        datos += std::to_string(i) + ";Ana;3;" + (i < 10000 ? "01/02/2024" : "25/02/2024") + "\n";
+    const std::string largo = plano(datos);
+    for (const std::vector<std::string>& lineas :
+         {std::vector<std::string>{}, std::vector<std::string>{"--lineas", "todas"}}) {
+        std::vector<std::string> argumentos = {"comprobar",       "--tabla", "EMPLEADOS",
+                                               "--archivo-plano", largo,     "--detectar"};
+        argumentos.insert(argumentos.end(), lineas.begin(), lineas.end());
+        const std::string comprobado = ejecutar(argumentos).Salida;
+        const std::string generado = generar("EMPLEADOS", largo, lineas).Salida;
+        const std::string elecciones = generado.substr(0, generado.find(m_dir / "out"));
+        EXPECT_EQ(comprobado.substr(0, elecciones.size()), elecciones) << comprobado;
+        EXPECT_NE(
+            comprobado.find("EMPLEADOS: 10050 líneas leídas de " + largo + ", 0 con hallazgos"),
+            std::string::npos)
+            << comprobado;
+    }
+}
+
+TEST_F(Deteccion, AFlatFileThatCannotBeReadFailsItsTable) {
+    const TResultado r = generar("EMPLEADOS", m_dir / "no-existe.txt");
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Errores, "EMPLEADOS: no se pudo leer el archivo plano " +
+                             (m_dir / "no-existe.txt") + ": " + textoNoExiste() + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
+}
+
+TEST(DetectarPlano, FindingsOfThePureEngine) {
+    const std::vector<TColumnaCarga> columnas = {
+        {"CODIGO", FieldType::ftInteger, 0, "CODIGO"},
+        {"NOMBRE", FieldType::ftString, 5, "NOMBRE"},
+        {"IMPORTE", FieldType::ftBCD, 0, "IMPORTE"},
+        {"ALTA", FieldType::ftDateTime, 0, "ALTA"},
+        {"CAMBIO", FieldType::ftDateTime, 0, "CAMBIO", true}};
+    struct Caso {
+        const char* nombre;
+        std::string datos;
+        std::function<void(const TDeteccion&)> comprobar;
+    };
+    const Caso casos[] = {
+        {"a doubled quote counts once and a long value is measured",
+         "1;\"a\"\"bcdef\";2;01/13/2024;2024-01-01 10:00:00.5\n",
+         [](const TDeteccion& d) {
+             EXPECT_EQ(d.Longitudes.at("NOMBRE"), 7u);
+             EXPECT_TRUE(d.Comillas);
+             EXPECT_EQ(d.Fechas.at("ALTA").Mascara, "MM/DD/YYYY");
+             EXPECT_EQ(d.Fechas.at("CAMBIO").Mascara, "YYYY-MM-DD HH24:MI:SS.FF");
+         }},
+        {"points and commas mixed settle nothing", "1;a;1,5;;\n2;b;2.25;;\n",
+         [](const TDeteccion& d) {
+             EXPECT_EQ(d.ComaDecimal.count("IMPORTE"), 0u);
+             EXPECT_EQ(d.NumerosMezclados, std::set<std::string>{"IMPORTE"});
+         }},
+        {"thousands dots alone are the Spanish way", "1;a;1.234.567;;\n",
+         [](const TDeteccion& d) { EXPECT_EQ(d.ComaDecimal.at("IMPORTE"), 1u); }},
+        {"values of two shapes", "1;a;1;2024-01-01;\n2;b;2;01/02/2024;\n",
+         [](const TDeteccion& d) {
+             EXPECT_EQ(d.Fechas.at("ALTA").Mascara, "");
+             EXPECT_EQ(d.Fechas.at("ALTA").Motivo, "los valores tienen formas distintas");
+         }},
+        {"day over 12 in both places", "1;a;1;13/01/2024;\n2;b;2;01/13/2024;\n",
+         [](const TDeteccion& d) {
+             EXPECT_EQ(d.Fechas.at("ALTA").Motivo,
+                       "hay valores de más de 12 en el día y en el mes");
+         }},
+        {"not a date", "1;a;1;mañana;\n",
+         [](const TDeteccion& d) {
+             EXPECT_EQ(d.Fechas.at("ALTA").Motivo, "1 valor no es una fecha de forma conocida");
+         }},
+        {"Windows bytes",
+         "1;\x93"
+         "a\x94;1;;\n",
+         [](const TDeteccion& d) { EXPECT_EQ(d.JuegoCaracteres, "WE8MSWIN1252"); }},
+        {"a line longer than the reading takes", "1;" + std::string(2000, 'x') + "\n",
+         [](const TDeteccion& d) {
+             EXPECT_TRUE(d.Cortada);
+             EXPECT_EQ(d.Lineas, 0u);
+         }},
+        {"an empty file", "",
+         [](const TDeteccion& d) {
+             EXPECT_EQ(d.Lineas, 0u);
+             EXPECT_EQ(d.Terminador, 0);
+             EXPECT_FALSE(d.Cabecera);
+         }},
+    };
+    for (const Caso& c : casos) {
+        TLecturaDeteccion lectura;
+        lectura.LongitudMaxima = 1000;
+        SCOPED_TRACE(c.nombre);
+        c.comprobar(DetectarPlano(lector(c.datos), columnas, lectura));
+    }
+    EXPECT_EQ(Cantidad(0), "0");
+    EXPECT_EQ(Cantidad(999), "999");
+    EXPECT_EQ(Cantidad(1000), "1.000");
+    EXPECT_EQ(Cantidad(1234567), "1.234.567");
+}
+
+namespace {
+
+// The same samples on the fake Oracle client, which tells TIMESTAMP from DATE: there fractions of
+// a second get their clause.
+class DeteccionOracle : public OracleEngineTest {
+protected:
+    void SetUp() override {
+        OracleEngineTest::SetUp();
+        std::filesystem::create_directory(m_dir / "out");
+        for (const auto& [columna, tipo] :
+             {std::pair<const char*, const char*>{"CODIGO", "NUMBER(9)"},
+              {"NOMBRE", "VARCHAR2(40)"},
+              {"IMPORTE", "NUMBER(10,2)"},
+              {"ALTA", "DATE"}})
+            fake().addColumn("SCOTT", "EMPLEADOS", columna, tipo);
+        fake().addColumn("SCOTT", "CAMBIOS", "ID", "NUMBER(9)");
+        fake().addColumn("SCOTT", "CAMBIOS", "DIA", "DATE");
+        fake().addColumn("SCOTT", "CAMBIOS", "MOMENTO", "TIMESTAMP(6)");
+    }
+
+    Environment m_password{"LINDQUAL_PASSWORD", "carga"};
+    Environment m_passwordBd{"LINDQUAL_PASSWORD_BD", "tiger"};
+};
+
+} // namespace
+
+TEST_F(DeteccionOracle, EachSampleFileGetsTheControlFileItNeeds) {
+    const std::string ruta = m_dir / "plano.txt";
+    for (const Muestra& m : muestras) {
+        writeFile(ruta, m.datos);
+        const std::string tabla = m.cambios ? "CAMBIOS" : "EMPLEADOS";
+        const TResultado r =
+            ejecutar({"generar", "--alias", "PRODUCCION", "--tabla", tabla, "--archivo-plano", ruta,
+                      "--usuario", "CARGA", "--directorio", m_dir / "out", "--detectar"});
+        ASSERT_EQ(r.Estado, 0) << m.nombre << ": " << r.Errores;
+        std::string control = conRuta(m.control, ruta);
+        const std::string comun = "MOMENTO   DATE \"DD MM YYYY\"";
+        if (m.cambios)
+            control.replace(control.find(comun), comun.size(),
+                            "MOMENTO   TIMESTAMP \"YYYY-MM-DD HH24:MI:SS.FF\"");
+        EXPECT_EQ(readFile(m_dir / ("out/" + tabla + ".ctl")), conFinDeLinea(control))
+            << m.nombre << "\n"
+            << r.Salida;
+    }
+}
