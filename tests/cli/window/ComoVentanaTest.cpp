@@ -3,6 +3,7 @@
 #include "database/Engine.h"
 #include "generation/Generacion.h"
 #include "runtime/HostProfile.h"
+#include "support/Environment.h"
 #include "support/Modal.h"
 #include "support/SqliteFile.h"
 #include "support/TempDir.h"
@@ -28,10 +29,8 @@ protected:
         Engine::instance().shutdown();
         Engine::instance().setConfigPath(writeEngineConfig(
             m_dir.path(), "[ENGINE]\nLOCAL DATABASE = " + m_dir / "local.sqlite" + "\n"));
-        setenv("LINDQUAL_PASSWORD", "ti ger$'x", 1);
     }
     void TearDown() override {
-        unsetenv("LINDQUAL_PASSWORD");
         Engine::instance().shutdown();
         Engine::instance().setConfigPath(std::nullopt);
         DtmLindqual = nullptr;
@@ -39,6 +38,7 @@ protected:
 
     TDtmLindqual m_dtm;
     TempDir m_dir;
+    Environment m_password{"LINDQUAL_PASSWORD", "ti ger$'x"};
 };
 
 struct Caso {
