@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows pass: the whole program cross-built for 64-bit Windows with mingw-w64, every test
-# suite run under wine, the windows' suites on Qt's offscreen platform. Qt, GoogleTest and SQLite
-# for Windows are built from Debian's sources the first time (tools/windows-deps.sh), then taken
-# from the cache.
+# suite run under wine, the windows' suites on Qt's offscreen platform, the real lindqual.exe on an
+# X display of its own. Qt, GoogleTest and SQLite for Windows are built from Debian's sources the
+# first time (tools/windows-deps.sh), then taken from the cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
