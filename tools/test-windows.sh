@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows pass: the whole program cross-built for 64-bit Windows with mingw-w64, every test
 # suite run under wine, the windows' suites on Qt's offscreen platform, the real lindqual.exe on an
-# X display of its own. Qt, GoogleTest and SQLite for Windows are built from Debian's sources the
-# first time (tools/windows-deps.sh), then taken from the cache.
+# X display of its own; then the download, a zip and an installer, built and checked under wine.
+# Qt, GoogleTest and SQLite for Windows are built from Debian's sources the first time
+# (tools/windows-deps.sh), then taken from the cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,3 +35,4 @@ posix_only=(
 # them, as a Windows host has it.
 GTEST_FILTER=-$(IFS=:; echo "${posix_only[*]}") QT_QPA_FONTDIR='Z:\usr\share\wine\fonts' \
     ctest --test-dir build/windows --output-on-failure
+cmake --build build/windows --target windows-download-check
