@@ -28,11 +28,16 @@ mkdir -p "$work/zip"
 . "$root/cmake/wine-display.sh" "$work/wine"
 drive_c=$work/wine/drive_c
 
+# answers_help COMMAND...: the command, run under wine, prints lindqual-cli's help.
+answers_help() {
+    local out
+    out=$(wine_run "$@" --help) && grep -q lindqual-cli <<<"$out"
+}
+
 # both_run FOLDER: lindqual-cli.exe answers --help and lindqual.exe shows its main window and
 # closes, each started from FOLDER, a Windows path.
 both_run() {
-    wine_run "$1\\lindqual-cli.exe" --help | grep -q lindqual-cli ||
-        fail "lindqual-cli.exe in $1 did not answer --help"
+    answers_help "$1\\lindqual-cli.exe" || fail "lindqual-cli.exe in $1 did not answer --help"
     (cd "$work" && wine_run "$driver" start "$1\\lindqual.exe") ||
         fail "lindqual.exe in $1 did not start"
 }
@@ -61,8 +66,7 @@ find "$drive_c/users" -name Lindqual.lnk -path '*Start Menu/Programs/*' | grep -
     fail "no Start menu entry \"Lindqual\""
 both_run "$programs_path"
 # A console started afterwards finds lindqual-cli through the user's PATH.
-wine_run cmd /c "lindqual-cli --help" | grep -q lindqual-cli ||
-    fail "lindqual-cli is not found from a console"
+answers_help cmd /c lindqual-cli || fail "lindqual-cli is not found from a console"
 log "installed into $programs_path, both programs run, lindqual-cli on the user's PATH"
 
 # The uninstaller copies itself away and runs from there: wait until it has removed the folder.
