@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows libraries that Lindqual's cross build links, with cmake/mingw-w64-x86_64.cmake:
-#   - GoogleTest from Debian's googletest sources (/usr/src/googletest);
+#   - GoogleTest from Debian's googletest sources (/usr/src/googletest), without GoogleMock,
+#     which no test uses;
 #   - SQLite from Debian's source package of sqlite3 (the version installed on the machine),
 #     fetched with a scratch apt configuration of its own, and its amalgamation compiled;
 #   - Qt Core, Gui, Widgets and Test, shared, with the windows, offscreen and windowsvista
@@ -52,7 +53,7 @@ apt_wait=(-o DPkg::Lock::Timeout=600)
 install_missing() {
     local packages=(
         cmake ninja-build build-essential
-        g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth
+        g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb
         libgtest-dev googletest
         dpkg-dev xz-utils tcl
         qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
