@@ -16,7 +16,18 @@ export WINEDEBUG=-all
 # No Mono or Gecko installer, no menu entries or file associations for the host.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
-unset DISPLAY WAYLAND_DISPLAY
+# Wine keeps the host's QT_* variables from Windows programs, as meant for the host's own Qt, and
+# passes WINEQT_* on as QT_*: those set for the program here reach it that way.
+for name in $(compgen -e); do
+    case $name in QT_*) export "WINE$name=${!name}" ;; esac
+done
+# Programs run without a display, unless one is named for them in WINE_RUN_DISPLAY.
+unset WAYLAND_DISPLAY
+if [ -n "${WINE_RUN_DISPLAY:-}" ]; then
+    export DISPLAY=$WINE_RUN_DISPLAY
+else
+    unset DISPLAY
+fi
 
 find_tool() {
     command -v "$1" 2>/dev/null || { [ -x "/usr/lib/wine/$2" ] && echo "/usr/lib/wine/$2"; } || {
@@ -38,6 +49,9 @@ if [ ! -f "$WINEPREFIX/.initialised" ]; then
         exit 1
     fi
     "$wineserver" -w
+    # Wine's own fonts (fonts-wine: MS Sans Serif, Tahoma, Marlett for the caption buttons, ...)
+    # where Windows keeps its fonts; wine does not look for them elsewhere.
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     touch "$WINEPREFIX/.initialised"
 fi
 # One server and one set of wine's own services for a run of programs: started afresh for each

@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
-# Builds the Windows libraries that Lindqual's cross build links, with cmake/mingw-w64-x86_64.cmake,
-# into a prefix under the build tree:
-#   - GoogleTest and GoogleMock from Debian's googletest sources (/usr/src/googletest);
+# Builds the Windows libraries that Lindqual's cross build links, with cmake/mingw-w64-x86_64.cmake:
+#   - GoogleTest from Debian's googletest sources (/usr/src/googletest), without GoogleMock,
+#     which no test uses;
 #   - SQLite from Debian's source package of sqlite3 (the version installed on the machine),
-#     fetched with a scratch apt configuration of its own, and its amalgamation compiled.
-# Installs the Debian packages it needs when they are missing. A library is rebuilt only when its
-# Debian version, the cross compiler, the toolchain file or this script changes.
+#     fetched with a scratch apt configuration of its own, and its amalgamation compiled;
+#   - Qt Core, Gui, Widgets and Test, shared, with the windows, offscreen and windowsvista
+#     plugins, from Debian's source package of qt6-base (the version of the host's Qt, whose tools
+#     serve the cross build), Debian's patches applied; what the program does not use is left out.
+# Each library is installed into a cache outside the build tree,
+# ${XDG_CACHE_HOME:-$HOME/.cache}/lindqual/windows-deps/NAME-KEY, KEY standing for the library's
+# Debian version, the cross compiler and the recipe (the toolchain file and the functions that
+# build it), so that a machine builds each once; scratch files go to DIR.
+#
+# It installs the Debian packages it needs when they are missing: the Windows pass runs as root on
+# a clean checkout in CI, and its packages (the cross compiler, wine, NSIS, Xvfb, fonts) are not
+# the Linux build's, which tools/install-deps.sh installs.
 #
 #   tools/windows-deps.sh [DIR]      DIR defaults to build/windows-deps
 #
-# Prints the prefix to pass as LINDQUAL_WINDOWS_PREFIX (DIR/prefix) on stdout; progress and
+# Prints the prefixes to pass as LINDQUAL_WINDOWS_PREFIX (a CMake list) on stdout; progress and
 # timings go to stderr.
 set -euo pipefail
 
 self=$(realpath "$0")
 root=$(dirname "$(dirname "$self")")
 out=$(realpath -m "${1:-$root/build/windows-deps}")
-prefix=$out/prefix
 work=$out/work
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/lindqual/windows-deps
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
-jobs=$(nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL, CMake's own, limits the jobs of every build here.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
 log() { echo "windows-deps: $*" >&2; }
 # run NAME COMMAND...: the command's output goes to work/NAME.log, shown when it fails.
@@ -34,6 +45,7 @@ run() {
 }
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 installed_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || true; }
+source_version() { dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true; }
 
 # apt and dpkg wait for a lock held by another apt run instead of failing at once.
 apt_wait=(-o DPkg::Lock::Timeout=600)
@@ -41,9 +53,11 @@ apt_wait=(-o DPkg::Lock::Timeout=600)
 install_missing() {
     local packages=(
         cmake ninja-build build-essential
-        g++-mingw-w64-x86-64-posix wine64
+        g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb
         libgtest-dev googletest
         dpkg-dev xz-utils tcl
+        qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+        nsis sqlite3
     )
     local missing=() p
     for p in "${packages[@]}"; do
@@ -63,36 +77,55 @@ install_missing() {
         --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The key a library's build is valid for; it is stored beside the installed files.
-key_of() {
-    printf '%s\n' "$@" "mingw $(installed_version g++-mingw-w64-x86-64-posix)" \
-        "recipe $(cat "$toolchain" "$self" | sha256sum | cut -d' ' -f1)"
-}
-is_current() { [ -f "$prefix/.$1.key" ] && [ "$(cat "$prefix/.$1.key")" = "$2" ]; }
-mark_current() { printf '%s\n' "$2" >"$prefix/.$1.key.tmp" && mv "$prefix/.$1.key.tmp" "$prefix/.$1.key"; }
-
-# cross_build NAME SOURCE [CMAKE OPTIONS...]: configures, builds and installs into the prefix.
-cross_build() {
-    local name=$1 source=$2 dir=$work/$1-build
+# cached NAME VERSION FUNCTION...: the cache folder of library NAME at Debian version VERSION,
+# built by the named functions of this script with the machine's cross compiler.
+cached() {
+    local name=$1 version=$2
     shift 2
+    local key
+    key=$({
+        printf '%s\n' "$name $version" "mingw $(installed_version g++-mingw-w64-x86-64-posix)"
+        cat "$toolchain"
+        declare -f "$@"
+    } | sha256sum | cut -c1-16)
+    echo "$cache/$name-${version//:/-}-$key"
+}
+
+# provide NAME VERSION BUILDER [FUNCTION...]: prints the library's installed prefix, running
+# BUILDER VERSION PREFIX first when the cache lacks it. A prefix counts once its build finished;
+# runs at the same time wait for each other's build of the same library.
+provide() {
+    local name=$1 version=$2 builder=$3 dir
+    dir=$(cached "$@")
+    mkdir -p "$cache"
+    (
+        flock 9
+        if [ -f "$dir/.complete" ]; then
+            log "$name $version from $dir"
+            exit 0
+        fi
+        local start=$SECONDS
+        rm -rf "$dir"
+        "$builder" "$version" "$dir"
+        touch "$dir/.complete"
+        log "$name $version built in $((SECONDS - start)) s into $dir"
+    ) 9>"$dir.lock" >&2 || exit 1
+    echo "$dir"
+}
+
+# cross_build NAME SOURCE PREFIX [CMAKE OPTIONS...]: configures, builds and installs into PREFIX.
+cross_build() {
+    local name=$1 source=$2 prefix=$3 dir=$work/$1-build
+    shift 3
     rm -rf "$dir"
     run "$name-configure" cmake -S "$source" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DLINDQUAL_WINDOWS_PREFIX="$prefix" "$@"
-    run "$name-build" cmake --build "$dir" -j "$jobs"
+    run "$name-build" cmake --build "$dir"
     run "$name-install" cmake --install "$dir"
 }
 
 build_googletest() {
-    local key
-    key=$(key_of "googletest $(installed_version googletest)")
-    if is_current googletest "$key"; then
-        log "googletest up to date"
-        return
-    fi
-    local start=$SECONDS
-    cross_build googletest /usr/src/googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
-    mark_current googletest "$key"
-    log "googletest built in $((SECONDS - start)) s"
+    cross_build googletest /usr/src/googletest "$2" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
 }
 
 # deb-src lines for the machine's own suites (its codename and codename-updates, -security, ...)
@@ -153,16 +186,17 @@ debian_source_lines() {
         done
 }
 
-# Downloads Debian's source package of sqlite3 (version $1, or the newest when empty) into $2
-# with a scratch apt configuration under the build tree; the system's own is left as it is. A
-# download already there is reused. Prints the .dsc file.
-fetch_sqlite_source() {
-    local version=$1 dl=$2 apt=$work/apt
-    if [ -n "$version" ] && [ -f "$dl/sqlite3_${version#*:}.dsc" ]; then
-        echo "$dl/sqlite3_${version#*:}.dsc"
+# fetch_source PACKAGE VERSION [ANY_VERSION]: downloads Debian's source package PACKAGE at VERSION with a scratch
+# apt configuration under the build tree, the system's own left as it is; when the mirror no
+# longer has that version, the newest, unless ANY_VERSION is "exact". A download already there is
+# reused. Prints the .dsc file.
+fetch_source() {
+    local package=$1 version=$2 any=${3:-newest} dl=$work/$1-source apt=$work/apt
+    if [ -f "$dl/${package}_${version#*:}.dsc" ]; then
+        echo "$dl/${package}_${version#*:}.dsc"
         return
     fi
-    rm -rf "$dl" "$dl.partial" "$apt/sources.list.d"
+    rm -rf "$dl" "$dl.partial"
     mkdir -p "$dl.partial" "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
     debian_source_lines >"$apt/sources.list"
     if [ ! -s "$apt/sources.list" ]; then
@@ -178,35 +212,27 @@ fetch_sqlite_source() {
     run apt-update apt-get "${scratch[@]}" update
     (
         cd "$dl.partial"
-        if [ -z "$version" ] || ! apt-get "${scratch[@]}" source --download-only --only-source \
-            "sqlite3=$version" >"$work/apt-source.log" 2>&1; then
-            [ -n "$version" ] && log "sqlite3 $version is no longer on the mirror; taking the newest"
-            run apt-source apt-get "${scratch[@]}" source --download-only --only-source sqlite3
+        if ! apt-get "${scratch[@]}" source --download-only --only-source \
+            "$package=$version" >"$work/$package-source.log" 2>&1; then
+            if [ "$any" = exact ]; then
+                log "$package $version is not on the mirror (log: $work/$package-source.log)"
+                exit 1
+            fi
+            log "$package $version is no longer on the mirror; taking the newest"
+            run "$package-source" apt-get "${scratch[@]}" source --download-only --only-source "$package"
         fi
     )
     mv "$dl.partial" "$dl"
-    echo "$dl"/sqlite3_*.dsc
+    echo "$dl/${package}"_*.dsc
 }
 
 build_sqlite() {
-    # The Linux build links the installed libsqlite3; Windows gets the same Debian version.
-    local version key
-    version=$(dpkg-query -W -f='${source:Version}' libsqlite3-0 2>/dev/null || true)
-    key=$(key_of "sqlite3 ${version:-newest}")
-    if [ -n "$version" ] && is_current sqlite3 "$key"; then
-        log "sqlite3 $version up to date"
-        return
-    fi
-    local start=$SECONDS dsc dir=$work/sqlite3
-    dsc=$(fetch_sqlite_source "$version" "$work/sqlite3-source")
-    version=$(sed -n 's/^Version: //p' "$dsc")
-    key=$(key_of "sqlite3 $version")
-    log "sqlite3 $version fetched in $((SECONDS - start)) s"
+    local dsc dir=$work/sqlite3
+    dsc=$(fetch_source sqlite3 "$1")
     rm -rf "$dir"
     mkdir -p "$dir"
     run sqlite3-unpack dpkg-source -x "$dsc" "$dir/src"
     local src=$dir/src
-
     # The compile-time options Debian builds its libsqlite3 with, so that both hosts behave alike.
     local options
     options=$({
@@ -243,15 +269,39 @@ install(TARGETS sqlite3 ARCHIVE DESTINATION lib)
 install(FILES sqlite3.h sqlite3ext.h DESTINATION include)
 EOF
     # -O1 compiles in half the time of -O2; no test measures SQLite's speed.
-    cross_build sqlite3 "$dir/amalgamation" -DSQLITE_OPTIONS="$options" -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG"
-    mark_current sqlite3 "$key"
-    log "sqlite3 $version built in $((SECONDS - start)) s"
+    cross_build sqlite3 "$dir/amalgamation" "$2" -DSQLITE_OPTIONS="$options" -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG"
+}
+
+# Qt for Windows, built with the host's Qt tools (moc, rcc, uic) of the same version. Left out:
+# the modules the program does not use, OpenGL (and its choice at run time, which the windows
+# platform would otherwise build without OpenGL and fail on), Vulkan, Direct2D, ICU, JPEG, zstd;
+# zlib, libpng, PCRE2, HarfBuzz and FreeType (for the offscreen plugin) are Qt's bundled ones.
+# Debian's source lacks src/3rdparty/wintab, hence no tablet events; DirectWrite 3 needs
+# Direct2D's headers in qwindows.dll's link, which mingw's are not enough for.
+build_qt() {
+    local dsc dir=$work/qt6-base
+    dsc=$(fetch_source qt6-base "$1" exact)
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    run qt-unpack dpkg-source -x "$dsc" "$dir/src"
+    local features=(
+        sql network dbus xml printsupport concurrent opengl dynamicgl vulkan direct2d directwrite3
+        icu jpeg zstd tabletevent pkg_config system_zlib system_png system_pcre2 system_harfbuzz
+        system_freetype
+    )
+    local options=() f
+    for f in "${features[@]}"; do options+=("-DFEATURE_$f=OFF"); done
+    cross_build qt "$dir/src" "$2" -DBUILD_SHARED_LIBS=ON \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_freetype=ON "${options[@]}"
 }
 
 start=$SECONDS
 install_missing
-mkdir -p "$prefix" "$work"
-build_googletest
-build_sqlite
+mkdir -p "$work"
+googletest=$(provide googletest "$(installed_version googletest)" build_googletest cross_build run)
+sqlite=$(provide sqlite3 "$(source_version libsqlite3-0)" build_sqlite cross_build run)
+qt=$(provide qt6-base "$(source_version libqt6core6)" build_qt cross_build run)
 log "done in $((SECONDS - start)) s"
-echo "$prefix"
+echo "$googletest;$sqlite;$qt"

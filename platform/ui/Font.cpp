@@ -1,5 +1,6 @@
 #include "ui/Font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace ui {
@@ -8,9 +9,16 @@ QFont standardFont() {
     static const QFont font = [] {
         // The classic face where the host has it; else faces of about its width, so that the
         // captions fit the places the windows give them. Qt takes the first family it has.
+        // Windows keeps the classic face as a bitmap font, which Qt draws a size too large (it
+        // lists a bitmap face by its cell height but asks for that as the letters' height): there
+        // the classic face is its TrueType successor of the same widths, "Microsoft Sans Serif".
+        const QString classic = QStringLiteral("MS Sans Serif");
+        const bool drawnAtItsSize =
+            !QFontDatabase::hasFamily(classic) || QFontDatabase::isSmoothlyScalable(classic);
         QFont f;
-        f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
+        f.setFamilies({drawnAtItsSize ? classic : QStringLiteral("Microsoft Sans Serif"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                       QStringLiteral("DejaVu Sans Condensed")});
         f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(11);
         return f;

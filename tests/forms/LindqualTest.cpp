@@ -194,7 +194,7 @@ TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar)
 TEST_F(Programa, GenerarWithNothingChosenNamesTheFlatFileFirst) {
     arrancar();
     EXPECT_EQ(messageShownBy([] { QTest::mouseClick(FrmLindqual->BitBtnOk, Qt::LeftButton); }),
-              "Archivo Plano Inválido.");
+              u8"Archivo Plano Inválido.");
 
     EXPECT_TRUE(FrmLindqual->isVisible());
 }
@@ -239,7 +239,7 @@ TEST_F(Programa, EnterGeneratesFromTheFieldsAndPressesAFocusedButtonEscDoesNothi
              FrmLindqual->ChkBoxIncluirOptionally}) {
         campo->setFocus();
         EXPECT_EQ(messageShownBy([campo] { QTest::keyClick(campo, Qt::Key_Return); }),
-                  "Archivo Plano Inválido.")
+                  u8"Archivo Plano Inválido.")
             << campo->objectName().toStdString();
     }
 

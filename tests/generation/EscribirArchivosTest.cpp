@@ -1,7 +1,6 @@
 #include "generation/EscribirArchivos.h"
 #include "runtime/HostProfile.h"
 #include "runtime/Paths.h"
-#include "runtime/Utf8.h"
 #include "support/DatosCompletos.h"
 #include "support/EngineTest.h"
 #include "support/FinDeLinea.h"
@@ -172,7 +171,9 @@ TEST_F(Escritura, AThousandColumnsAndNonAsciiNames) {
     std::string sql = "CREATE TABLE ANCHA (";
     for (int i = 0; i < 1000; ++i)
         sql += (i ? ", C" : "C") + std::to_string(i) + (i % 2 ? " DATE" : " TEXT");
-    createSqliteDatabase(localDatabase(), sql + "); CREATE TABLE \"AÑO\" (\"DÍA\" DATE);");
+    // The file holds its names in UTF-8; the program's strings are in the host's narrow encoding
+    // (the ANSI code page on Windows), as its plain literals are compiled.
+    createSqliteDatabase(localDatabase(), sql + u8"); CREATE TABLE \"AÑO\" (\"DÍA\" DATE);");
     auto datos = datosCompletos(m_dir / "out");
     datos.Tabla = "ANCHA";
     escribir(datos);
@@ -182,15 +183,12 @@ TEST_F(Escritura, AThousandColumnsAndNonAsciiNames) {
     EXPECT_NE(control.find(conFinDeLinea("        C999   DATE \"DD/MM/YYYY\"  )\n")),
               std::string::npos);
 
-    // The program's names are in the host's narrow encoding (the ANSI code page on Windows); the
-    // file holds them in UTF-8.
-    const auto nativo = [](const std::string& utf8) { return runtime::narrowFromUtf8(utf8); };
-    datos.Tabla = nativo("AÑO");
+    datos.Tabla = "AÑO";
     escribir(datos);
-    EXPECT_EQ(m_consulta.sql()[1], nativo("FROM \"AÑO\""));
-    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find(nativo("        \"DÍA\"   DATE")),
+    EXPECT_EQ(m_consulta.sql()[1], "FROM \"AÑO\"");
+    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("        \"DÍA\"   DATE"),
               std::string::npos);
-    EXPECT_TRUE(runtime::isRegularFile(m_dir / ("out/" + nativo("AÑO") + extension)));
+    EXPECT_TRUE(runtime::isRegularFile(m_dir / ("out/AÑO" + extension)));
 }
 
 TEST_F(Escritura, AValueTheControlFileCannotHoldIsRefusedBeforeAnything) {

@@ -2,6 +2,7 @@
 #include "ui/ClassicStyle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
@@ -21,7 +22,9 @@ int main(int argc, char** argv) {
     standardHandler = qInstallMessageHandler(quietHandler);
     // Offscreen, the windows stand on one screen of 1024 x 768, the smallest that holds the main
     // window at its place; the platform's own screen is narrower than that.
-    QTemporaryFile screens;
+    // Named from the working directory: Qt splits the platform's name at every colon, a drive's
+    // too.
+    QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
         if (!screens.open() ||
@@ -29,7 +32,9 @@ int main(int argc, char** argv) {
                           R"( "height": 768}]})") < 0 ||
             !screens.flush())
             return 2;
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" +
+                    QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
     }
     QApplication app(argc, argv);
     ui::Application::setTitle(QStringLiteral("Lindqual"));

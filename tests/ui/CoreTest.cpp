@@ -53,13 +53,22 @@ void recordBox(BoxSeen* seen, int key = 0) {
 
 TEST(Application, TheErrorBoxAlwaysAppendsAFullStop) {
     ui::Application::setTitle(QStringLiteral("Lindqual"));
-    for (const char* message :
-         {"Debe seleccionar una tabla", "Ya termina.", "Archivo Plano Inválido"}) {
+    // The program's texts are narrow strings, the box's reads as they are written: the accent
+    // crosses from the host's narrow encoding as it does in the program.
+    const struct {
+        const char* message;
+        QString shown;
+    } cases[] = {
+        {"Debe seleccionar una tabla", QStringLiteral("Debe seleccionar una tabla.")},
+        {"Ya termina.", QStringLiteral("Ya termina..")},
+        {"Archivo Plano Inválido", QStringLiteral("Archivo Plano Inválido.")},
+    };
+    for (const auto& [message, shown] : cases) {
         BoxSeen seen;
         recordBox(&seen);
         ui::guard([&] { throw std::runtime_error(message); });
         EXPECT_EQ(seen.title, "Lindqual");
-        EXPECT_EQ(seen.text, QString::fromUtf8(message) + ".");
+        EXPECT_EQ(seen.text, shown);
         EXPECT_EQ(seen.icon, QMessageBox::Critical);
         EXPECT_EQ(seen.buttons.size(), 1);
     }

@@ -22,6 +22,15 @@ QString q(const std::string& text) {
     return ui::widen(text);
 }
 
+// `relative` under `directory`, written with the host's separator.
+std::string in(const std::string& directory, const std::string& relative) {
+    return (fs::path(directory) / relative).make_preferred().string();
+}
+
+std::string rootOf(const std::string& directory) {
+    return fs::path(directory).root_path().make_preferred().string();
+}
+
 QStringList linesOf(const ui::DirectoryList& list) {
     QStringList lines;
     for (int row = 0; row < list.model()->rowCount(); ++row)
@@ -31,7 +40,7 @@ QStringList linesOf(const ui::DirectoryList& list) {
 
 // The lines a list shows for `directory`: its path from the root, then `subdirectories`.
 QStringList expectedLines(const std::string& directory, const QStringList& subdirectories) {
-    QStringList lines{QStringLiteral("/")};
+    QStringList lines{q(rootOf(directory))};
     for (const auto& part : fs::path(directory).relative_path())
         lines.append(q(part.string()));
     return lines + subdirectories;
@@ -67,8 +76,8 @@ struct Tree {
 
     Tree() {
         for (const char* name : {"gamma", "alfa/uno", "Beta", ".oculto"})
-            fs::create_directories(base + "/" + name);
-        writeFile(base + "/archivo.txt", "");
+            fs::create_directories(in(base, name));
+        writeFile(in(base, "archivo.txt"), "");
     }
 };
 
@@ -100,12 +109,12 @@ TEST(DirectoryList, DoubleClicksMoveThroughTheTreeAndTheWorkingDirectoryFollows)
     auto& list = shown.list;
 
     doubleClick(list, rowOf(list, "alfa"));
-    EXPECT_EQ(list.directory(), q(tree.base + "/alfa"));
-    EXPECT_EQ(runtime::workingDirectory(), tree.base + "/alfa");
-    EXPECT_EQ(linesOf(list), expectedLines(tree.base + "/alfa", {"uno"}));
+    EXPECT_EQ(list.directory(), q(in(tree.base, "alfa")));
+    EXPECT_EQ(runtime::workingDirectory(), in(tree.base, "alfa"));
+    EXPECT_EQ(linesOf(list), expectedLines(in(tree.base, "alfa"), {"uno"}));
 
     doubleClick(list, rowOf(list, "uno"));
-    EXPECT_EQ(list.directory(), q(tree.base + "/alfa/uno"));
+    EXPECT_EQ(list.directory(), q(in(tree.base, "alfa/uno")));
 
     // A path line gives the directory down to that line.
     doubleClick(list, rowOf(list, q(fs::path(tree.base).filename().string())));
@@ -114,10 +123,10 @@ TEST(DirectoryList, DoubleClicksMoveThroughTheTreeAndTheWorkingDirectoryFollows)
 
     // The root alone ends in a separator.
     doubleClick(list, 0);
-    EXPECT_EQ(list.directory(), QStringLiteral("/"));
-    EXPECT_EQ(runtime::workingDirectory(), "/");
+    EXPECT_EQ(list.directory(), q(rootOf(tree.base)));
+    EXPECT_EQ(runtime::workingDirectory(), rootOf(tree.base));
     EXPECT_EQ(list.currentIndex().row(), 0);
-    EXPECT_FALSE(q(tree.base).endsWith(QLatin1Char('/')));
+    EXPECT_NE(tree.base.back(), static_cast<char>(fs::path::preferred_separator));
 }
 
 TEST(DirectoryList, ASingleClickOrEnterOnlyHighlights) {
@@ -137,7 +146,7 @@ TEST(DirectoryList, ADirectoryRemovedMeanwhileFailsAndTheCurrentOneStays) {
     Tree tree;
     ShownList shown;
     auto& list = shown.list;
-    fs::remove(tree.base + "/gamma");
+    fs::remove(in(tree.base, "gamma"));
     QString title;
     const QString message =
         messageShownBy([&] { doubleClick(list, rowOf(list, "gamma")); }, &title);
@@ -150,7 +159,7 @@ TEST(DirectoryList, ADirectoryRemovedMeanwhileFailsAndTheCurrentOneStays) {
 
 TEST(DirectoryList, TheLabelShowsTheDirectoryShortenedButTheListKeepsItWhole) {
     Tree tree;
-    const std::string deep = tree.base + "/carpeta_de_cargas_mensuales/del_ejercicio/2024";
+    const std::string deep = in(tree.base, "carpeta_de_cargas_mensuales/del_ejercicio/2024");
     fs::create_directories(deep);
     ShownList shown;
     auto& list = shown.list;
@@ -159,16 +168,17 @@ TEST(DirectoryList, TheLabelShowsTheDirectoryShortenedButTheListKeepsItWhole) {
     list.setLabel(&label);
     list.setDirectory(q(deep));
     EXPECT_EQ(list.directory(), q(deep));
-    EXPECT_EQ(label.text(), QStringLiteral("/.../del_ejercicio/2024"));
+    const QString root = q(rootOf(tree.base));
+    EXPECT_EQ(label.text(), root + q(in("...", "del_ejercicio/2024")));
     EXPECT_EQ(label.size(), label.sizeHint());
-    list.setDirectory(QStringLiteral("/"));
-    EXPECT_EQ(label.text(), QStringLiteral("/"));
+    list.setDirectory(root);
+    EXPECT_EQ(label.text(), root);
 }
 
 TEST(DirectoryList, ANameCutAtTheListsEdgeIsShownWholeAsItsTooltip) {
     Tree tree;
     const QString name = QStringLiteral("informes_de_las_cargas_mensuales_del_ejercicio_2024");
-    fs::create_directories(tree.base + "/" + ui::narrow(name));
+    fs::create_directories(in(tree.base, ui::narrow(name)));
     ShownList shown;
     auto& list = shown.list;
     const QRect line = list.visualRect(list.model()->index(rowOf(list, name), 0));
@@ -182,6 +192,6 @@ TEST(DirectoryList, ANameCutAtTheListsEdgeIsShownWholeAsItsTooltip) {
 TEST(DirectoryList, ATrailingSeparatorIsDropped) {
     Tree tree;
     ShownList shown;
-    shown.list.setDirectory(q(tree.base + "/alfa/"));
-    EXPECT_EQ(shown.list.directory(), q(tree.base + "/alfa"));
+    shown.list.setDirectory(q(in(tree.base, "alfa/")));
+    EXPECT_EQ(shown.list.directory(), q(in(tree.base, "alfa")));
 }

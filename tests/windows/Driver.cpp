@@ -1,0 +1,331 @@
+// Drives the real lindqual.exe from outside, as a person does: it starts the program, finds its
+// windows among the desktop's, clicks at the places the windows give their controls, types, and
+// reads each message box through the box's own copy (Ctrl+C). For the test of the program under
+// wine and for the pictures of its windows; it runs on the windows platform of the same Qt.
+//
+//   driver check LINDQUAL.EXE FLAT-FILE      two full generations, one per table, in the
+//                                           working directory
+//   driver pictures LINDQUAL.EXE DIRECTORY   the main window and its two dialogs as PNG files
+//   driver start LINDQUAL.EXE                the main window shown, then "Salir"
+#include <windows.h>
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string utf8(const std::wstring& text) {
+    return QString::fromStdWString(text).toStdString();
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
+
+void pause(std::chrono::milliseconds time = 300ms) {
+    std::this_thread::sleep_for(time);
+}
+
+// Waits until `ready` holds, failing with `what` after 30 s.
+template <class T> T waitFor(const std::string& what, const std::function<T()>& ready) {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (T value = ready())
+            return value;
+        pause(100ms);
+    }
+    fail("timed out waiting for " + what);
+}
+
+class Program {
+public:
+    explicit Program(const std::wstring& exe) {
+        std::wstring command = L"\"" + exe + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &startup, &m_process))
+            fail("cannot start " + utf8(exe));
+        CloseHandle(m_process.hThread);
+    }
+    ~Program() {
+        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(m_process.hProcess, 1);
+        CloseHandle(m_process.hProcess);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The program's visible top-level window with this title, other than `other`.
+    HWND window(const std::wstring& title, HWND other = nullptr) const {
+        return waitFor<HWND>("the window \"" + utf8(title) + "\"", [&] {
+            Search search{m_process.dwProcessId, title, other, nullptr};
+            EnumWindows(
+                [](HWND w, LPARAM data) -> BOOL {
+                    auto& s = *reinterpret_cast<Search*>(data);
+                    DWORD pid = 0;
+                    GetWindowThreadProcessId(w, &pid);
+                    wchar_t text[256] = {};
+                    GetWindowTextW(w, text, 256);
+                    if (pid != s.pid || w == s.other || !IsWindowVisible(w) || s.title != text)
+                        return TRUE;
+                    s.found = w;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            if (search.found)
+                pause(); // a window is shown before its first paint
+            return search.found;
+        });
+    }
+
+    int exitCode() const {
+        if (WaitForSingleObject(m_process.hProcess, 30000) != WAIT_OBJECT_0)
+            fail("the program did not end");
+        DWORD code = 0;
+        GetExitCodeProcess(m_process.hProcess, &code);
+        return static_cast<int>(code);
+    }
+
+private:
+    struct Search {
+        DWORD pid;
+        std::wstring title;
+        HWND other;
+        HWND found;
+    };
+    PROCESS_INFORMATION m_process{};
+};
+
+void waitGone(HWND window) {
+    waitFor<bool>("a window to close", [&] { return !IsWindowVisible(window); });
+    pause();
+}
+
+void send(INPUT input) {
+    SendInput(1, &input, sizeof input);
+}
+
+// A left click at the client point of `window` where its form places a control.
+void click(HWND window, int x, int y) {
+    SetForegroundWindow(window);
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = point.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = point.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    send(input);
+    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    send(input);
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    send(input);
+    pause();
+}
+
+void key(WORD code, bool control = false) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    if (control) {
+        input.ki.wVk = VK_CONTROL;
+        send(input);
+    }
+    input.ki.wVk = code;
+    send(input);
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    send(input);
+    if (control) {
+        input.ki.wVk = VK_CONTROL;
+        send(input);
+    }
+    pause();
+}
+
+void type(const std::wstring& text) {
+    for (wchar_t c : text) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = c;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        send(input);
+        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        send(input);
+    }
+    pause();
+}
+
+std::wstring clipboard() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Reads the message box over `owner` by its copy, closes it with Enter and returns its text,
+// between the title's and the button's lines of the copy.
+std::wstring answerBox(const Program& program, HWND owner) {
+    const HWND box = program.window(L"Lindqual", owner);
+    SetForegroundWindow(box);
+    pause();
+    key('C', true);
+    const std::wstring copy = clipboard();
+    key(VK_RETURN);
+    waitGone(box);
+    const std::wstring rule = L"---------------------------";
+    const auto start = copy.find(rule, copy.find(L"Lindqual"));
+    const auto end = copy.find(rule, start + rule.size());
+    if (start == std::wstring::npos || end == std::wstring::npos)
+        fail("no message box text in the clipboard: " + utf8(copy));
+    std::wstring text = copy.substr(start + rule.size(), end - start - rule.size());
+    while (!text.empty() && (text.front() == L'\r' || text.front() == L'\n'))
+        text.erase(text.begin());
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n'))
+        text.pop_back();
+    return text;
+}
+
+void expectBox(const Program& program, HWND owner, const std::wstring& expected) {
+    const std::wstring text = answerBox(program, owner);
+    if (text != expected)
+        fail("the box says \"" + utf8(text) + "\", not \"" + utf8(expected) + "\"");
+    std::printf("box: %s\n", utf8(text).c_str());
+}
+
+// The main window's controls, at the client places its form gives them (group boxes' children
+// offset by their box's place).
+namespace main_window {
+constexpr POINT generar{338 + 37, 405 + 12};
+constexpr POINT salir{448 + 37, 408 + 12};
+constexpr POINT tablas{2 + 100, 47 + 6};
+constexpr POINT archivoPlano{248 + 10 + 35, 8 + 31 + 12};
+constexpr POINT formatoFecha{248 + 8 + 56, 8 + 64 + 12};
+constexpr POINT archivoControl{248 + 10 + 35, 8 + 208 + 12};
+constexpr POINT usuario{256 + 8 + 56, 256 + 72 + 10};
+constexpr POINT password{256 + 136 + 60, 256 + 72 + 10};
+} // namespace main_window
+constexpr POINT directorioOk{115 + 37, 205 + 12};
+
+void click(HWND window, POINT place) {
+    click(window, place.x, place.y);
+}
+
+// Chooses the list's first or last table, the working directory for its control file, and
+// generates.
+void generate(const Program& program, HWND main, WORD tableKey) {
+    click(main, main_window::tablas);
+    key(tableKey);
+    click(main, main_window::archivoControl);
+    const HWND chooser = program.window(L"Seleccionar Directorio");
+    click(chooser, directorioOk);
+    waitGone(chooser);
+    click(main, main_window::generar);
+    expectBox(program, main, L"Archivos generados");
+}
+
+int check(const std::wstring& exe, const std::wstring& flatFile) {
+    Program program(exe);
+    const HWND main = program.window(L"Lindqual");
+    std::printf("main window shown\n");
+    click(main, main_window::generar);
+    expectBox(program, main, L"Archivo Plano Inválido.");
+
+    click(main, main_window::archivoPlano);
+    const HWND open = waitFor<HWND>("the open dialog", [&] {
+        const HWND w = GetForegroundWindow();
+        return w != main ? w : nullptr;
+    });
+    pause();
+    type(flatFile);
+    key(VK_RETURN);
+    waitGone(open);
+    click(main, main_window::usuario);
+    type(L"SCOTT");
+    click(main, main_window::password);
+    type(L"tiger");
+    generate(program, main, VK_HOME);
+    generate(program, main, VK_END);
+
+    click(main, main_window::salir);
+    return program.exitCode();
+}
+
+void save(HWND window, const QString& path) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
+        0, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    if (!picture.save(path))
+        fail("cannot write " + path.toStdString());
+    std::printf("%s\n", qPrintable(path));
+}
+
+int pictures(const std::wstring& exe, const QString& directory) {
+    Program program(exe);
+    const HWND main = program.window(L"Lindqual");
+    click(main, main_window::tablas);
+    save(main, directory + QStringLiteral("/lindqual-windows.png"));
+    click(main, main_window::formatoFecha);
+    const HWND dates = program.window(L"Generador de Formatos de Fecha");
+    save(dates, directory + QStringLiteral("/formato-fecha-windows.png"));
+    key(VK_ESCAPE);
+    waitGone(dates);
+    click(main, main_window::archivoControl);
+    const HWND chooser = program.window(L"Seleccionar Directorio");
+    save(chooser, directory + QStringLiteral("/directorio-windows.png"));
+    click(chooser, directorioOk); // Esc does nothing there
+    waitGone(chooser);
+    click(main, main_window::salir);
+    return program.exitCode();
+}
+
+int start(const std::wstring& exe) {
+    Program program(exe);
+    click(program.window(L"Lindqual"), main_window::salir);
+    std::printf("main window shown and closed\n");
+    return program.exitCode();
+}
+
+int run(const QStringList& args) {
+    const std::wstring exe = args.value(2).toStdWString();
+    if (args.size() == 4 && args[1] == QLatin1String("check"))
+        return check(exe, args[3].toStdWString());
+    if (args.size() == 4 && args[1] == QLatin1String("pictures"))
+        return pictures(exe, args[3]);
+    if (args.size() == 3 && args[1] == QLatin1String("start"))
+        return start(exe);
+    std::fprintf(stderr, "usage: driver check|pictures|start LINDQUAL.EXE [FLAT-FILE|DIRECTORY]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    try {
+        const int code = run(QGuiApplication::arguments());
+        if (code != 0 && code != 2)
+            fail("lindqual.exe ended with " + std::to_string(code));
+        return code;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "driver: %s\n", e.what());
+        return 1;
+    }
+}
