@@ -11,7 +11,8 @@ prefix=$(tools/windows-deps.sh build/windows-deps)
 # The host's rcc compresses with zstd, which the Windows Qt is built without.
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DLINDQUAL_WINDOWS_PREFIX="$prefix" \
-    -DCMAKE_AUTORCC_OPTIONS=--no-zstd -DLINDQUAL_BENCH=OFF -DLINDQUAL_PACKAGE=ON -DLINDQUAL_WERROR=ON
+    -DCMAKE_AUTORCC_OPTIONS=--no-zstd -DLINDQUAL_GUI=ON -DLINDQUAL_BENCH=OFF -DLINDQUAL_PACKAGE=ON \
+    -DLINDQUAL_WERROR=ON
 cmake --build build/windows
 # Cases that assert the POSIX host's own results (LF line ends and .sh scripts, the dynamic
 # loader's message, paths under "/") though they sit in files built on both hosts: left out here
