@@ -20,7 +20,7 @@ protected:
         FrmLindqual = &m_frm;
         createSqliteDatabase(localDatabase(),
                              "CREATE TABLE empleados (A INT); CREATE TABLE Zeta (A INT);"
-                             "CREATE TABLE Área (A INT); CREATE TABLE BETA (A INT);");
+                             u8"CREATE TABLE Área (A INT); CREATE TABLE BETA (A INT);");
         createSqliteDatabase(m_dir / "otra.sqlite", "CREATE TABLE OTRA (A INT);");
         useConfig(engineSection() + "[PRUEBAS]\nTYPE = STANDARD\nPATH = " + m_dir / "otra.sqlite" +
                   "\n[ROTA]\nTYPE = STANDARD\nPATH = " + m_dir / "falta.sqlite" + "\n");

@@ -1,5 +1,6 @@
 #include "generation/Generacion.h"
 #include "catalogue/DtLindqual.h"
+#include "runtime/HostProfile.h"
 #include "support/DatosCompletos.h"
 #include "support/EngineTest.h"
 #include "support/Modal.h"
@@ -39,7 +40,8 @@ TEST_F(Generacion, DescribesThroughTheDataModulesQueryAndConfirmsWithTheBox) {
               (std::vector<std::string>{"SELECT *", "FROM EMPLEADOS", "WHERE 1=0"}));
     EXPECT_TRUE(m_dtm.Query1.isActive());
     EXPECT_TRUE(std::filesystem::exists(m_dir / "out/EMPLEADOS.ctl"));
-    EXPECT_TRUE(std::filesystem::exists(m_dir / "out/EMPLEADOS.sh"));
+    EXPECT_TRUE(std::filesystem::exists(
+        m_dir / (std::string("out/EMPLEADOS") + runtime::HostProfile::native().batchExtension)));
 }
 
 TEST_F(Generacion, AFailureLeavesTheCommandBeforeTheBox) {
