@@ -36,9 +36,13 @@ void pause(std::chrono::milliseconds time = 300ms) {
     std::this_thread::sleep_for(time);
 }
 
-// Waits until `ready` holds, failing with `what` after 30 s.
+// How long a step may take before it counts as failed: generous, as a fresh wine prefix on a busy
+// machine can take tens of seconds to start or end a program.
+constexpr auto patience = 120s;
+
+// Waits until `ready` holds, failing with `what` after `patience`.
 template <class T> T waitFor(const std::string& what, const std::function<T()>& ready) {
-    const auto end = std::chrono::steady_clock::now() + 30s;
+    const auto end = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < end) {
         if (T value = ready())
             return value;
@@ -89,8 +93,15 @@ public:
         });
     }
 
+    bool endsWithin(std::chrono::milliseconds time) const {
+        return WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(time.count())) ==
+               WAIT_OBJECT_0;
+    }
+
     int exitCode() const {
-        if (WaitForSingleObject(m_process.hProcess, 30000) != WAIT_OBJECT_0)
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(patience);
+        if (WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(wait.count())) !=
+            WAIT_OBJECT_0)
             fail("the program did not end");
         DWORD code = 0;
         GetExitCodeProcess(m_process.hProcess, &code);
@@ -298,7 +309,13 @@ int pictures(const std::wstring& exe, const QString& directory) {
 
 int start(const std::wstring& exe) {
     Program program(exe);
-    click(program.window(L"Lindqual"), main_window::salir);
+    const HWND main = program.window(L"Lindqual");
+    // A click that reaches a window still settling in a fresh prefix can be lost: click again
+    // until the program ends.
+    const auto end = std::chrono::steady_clock::now() + patience;
+    do
+        click(main, main_window::salir);
+    while (!program.endsWithin(5s) && std::chrono::steady_clock::now() < end);
     std::printf("main window shown and closed\n");
     return program.exitCode();
 }
