@@ -19,7 +19,6 @@ cmake --build build/windows
 # until they move into *PosixTest.cpp files or learn the host's rules.
 posix_only=(
     CatalogoOracle.AMissingClientIsNamedAndTheLocalDatabaseStillWorks
-    Programa.TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar
     Directorio.LayoutAsDesigned
     Directorio.NavigationThenOkHandsBackTheDirectoryAndTheProcessFollows
     Directorio.TheRootEndsInASeparator

@@ -4,8 +4,10 @@
 #include "forms/UDirectorio.h"
 #include "forms/UFmtFech.h"
 #include "forms/ULindqual.h"
+#include "runtime/HostProfile.h"
 #include "support/EngineTest.h"
 #include "support/FakeOracle.h"
+#include "support/FinDeLinea.h"
 #include "support/Modal.h"
 #include "support/SqliteFile.h"
 #include "ui/Application.h"
@@ -25,6 +27,8 @@
 #include <filesystem>
 
 namespace {
+
+const std::string extension = runtime::HostProfile::native().batchExtension;
 
 // The program started as it starts, in a temporary working directory with a local database.
 class Programa : public EngineTest {
@@ -170,14 +174,15 @@ TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar)
         messageShownBy([] { QTest::mouseClick(FrmLindqual->BitBtnOk, Qt::LeftButton); }, &titulo),
         "Archivos generados");
     EXPECT_EQ(titulo, "Lindqual");
-    const std::string control = "LOAD DATA\nINFILE \"" + m_dir / "emple.txt" +
-                                "\"\nINTO TABLE EMPLEADOS APPEND\nFIELDS TERMINATED BY \"\t\"\n(\n"
-                                "        CODIGO,\n        NOMBRE,\n"
-                                "        INGRESO   DATE \"DD/MM/YYYY\"  )\n";
+    const std::string control =
+        conFinDeLinea("LOAD DATA\nINFILE \"" + m_dir / "emple.txt" +
+                      "\"\nINTO TABLE EMPLEADOS APPEND\nFIELDS TERMINATED BY \"\t\"\n(\n"
+                      "        CODIGO,\n        NOMBRE,\n"
+                      "        INGRESO   DATE \"DD/MM/YYYY\"  )\n");
     EXPECT_EQ(readFile(m_dir / "salida/EMPLEADOS.ctl"), control);
-    EXPECT_EQ(readFile(m_dir / "salida/EMPLEADOS.sh"),
-              "sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL control=EMPLEADOS.ctl "
-              "log=EMPLEADOS.log\n");
+    EXPECT_EQ(readFile(m_dir / ("salida/EMPLEADOS" + extension)),
+              conFinDeLinea("sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL "
+                            "control=EMPLEADOS.ctl log=EMPLEADOS.log\n"));
 
     // Another table: the batch follows it, the control file keeps the path chosen before.
     FrmLindqual->LstBoxTablas->setItemIndex(0); // CLIENTES
@@ -185,9 +190,9 @@ TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar)
     EXPECT_EQ(FrmLindqual->LblArchivoDeControl->caption(), ruta("salida/EMPLEADOS.ctl"));
     EXPECT_NE(readFile(m_dir / "salida/EMPLEADOS.ctl").find("INTO TABLE CLIENTES APPEND"),
               std::string::npos);
-    EXPECT_EQ(readFile(m_dir / "salida/CLIENTES.sh"),
-              "sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL control=CLIENTES.ctl "
-              "log=CLIENTES.log\n");
+    EXPECT_EQ(readFile(m_dir / ("salida/CLIENTES" + extension)),
+              conFinDeLinea("sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL "
+                            "control=CLIENTES.ctl log=CLIENTES.log\n"));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "salida/CLIENTES.ctl"));
 }
 
