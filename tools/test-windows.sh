@@ -19,11 +19,6 @@ cmake --build build/windows
 # until they move into *PosixTest.cpp files or learn the host's rules.
 posix_only=(
     CatalogoOracle.AMissingClientIsNamedAndTheLocalDatabaseStillWorks
-    Directorio.LayoutAsDesigned
-    Directorio.NavigationThenOkHandsBackTheDirectoryAndTheProcessFollows
-    Directorio.TheRootEndsInASeparator
-    Directorio.ClosingByTheWindowCancelsButTheDirectoryHasMovedForTheNextShowing
-    Directorio.ALongPathIsShortenedInTheLabelOnly
 )
 # The offscreen platform draws with the fonts of this folder: wine's own, "MS Sans Serif" among
 # them, as a Windows host has it.

@@ -1,7 +1,9 @@
 #include "forms/UDirectorio.h"
 
 #include "runtime/Directories.h"
+#include "runtime/HostProfile.h"
 #include "ui/Font.h"
+#include "ui/ShortenedPath.h"
 
 #include "support/Modal.h"
 #include "support/TempDir.h"
@@ -11,6 +13,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -22,6 +25,14 @@ std::string s(const QString& text) {
     return text.toStdString();
 }
 
+const runtime::HostProfile& host = runtime::HostProfile::native();
+
+// `names` (separated by "/") below `base`, written the host's way.
+std::string below(const std::string& base, std::string names) {
+    std::replace(names.begin(), names.end(), '/', host.separator);
+    return base + host.separator + names;
+}
+
 // A fresh tree, entered as the working directory before the dialog is made, as at start-up.
 struct Chooser {
     TempDir dir;
@@ -31,13 +42,19 @@ struct Chooser {
 
     static std::string made(const std::string& base) {
         for (const char* name : {"alfa/uno", "Beta", "gamma"})
-            fs::create_directories(base + "/" + name);
+            fs::create_directories(below(base, name));
         return base;
     }
 
     Chooser() : base(made(fs::canonical(dir.path()).string())) {}
 
     ui::DirectoryList& list() { return *form.DrcLstBoxDirectorio; }
+    // `directory` as the label under the list shows it: whole where it fits, and a temporary
+    // directory on Windows does not.
+    QString inLabel(const std::string& directory) {
+        return ui::shortenedPath(QString::fromStdString(directory),
+                                 form.LblDirectorio->fontMetrics(), list().width());
+    }
     std::string directory() { return s(list().directory()); }
 
     int rowOf(const QString& text) {
@@ -116,7 +133,7 @@ TEST(Directorio, LayoutAsDesigned) {
     EXPECT_EQ(f.LblDirectorio->objectName(), QStringLiteral("LblDirectorio"));
     EXPECT_EQ(f.LblDirectorio->pos(), QPoint(10, 190));
     EXPECT_EQ(f.LblDirectorio->size(), f.LblDirectorio->sizeHint());
-    EXPECT_EQ(s(f.LblDirectorio->text()), c.base);
+    EXPECT_EQ(f.LblDirectorio->text(), c.inLabel(c.base));
     EXPECT_EQ(s(f.BitBtnOk->text()), "OK");
     EXPECT_TRUE(f.BitBtnOk->isDefault());
     EXPECT_EQ(f.findChildren<ui::BitButton*>().size(), 1); // no Cancel button
@@ -160,20 +177,22 @@ TEST(Directorio, NavigationThenOkHandsBackTheDirectoryAndTheProcessFollows) {
         QTest::mouseClick(c.form.BitBtnOk, Qt::LeftButton);
     }),
               ui::mrOk);
-    EXPECT_EQ(c.directory(), c.base + "/alfa");
-    EXPECT_EQ(runtime::workingDirectory(), c.base + "/alfa");
-    EXPECT_EQ(s(c.form.LblDirectorio->text()), c.base + "/alfa");
+    EXPECT_EQ(c.directory(), below(c.base, "alfa"));
+    EXPECT_EQ(runtime::workingDirectory(), below(c.base, "alfa"));
+    EXPECT_EQ(c.form.LblDirectorio->text(), c.inLabel(below(c.base, "alfa")));
 }
 
 TEST(Directorio, TheRootEndsInASeparator) {
     Chooser c;
+    const std::string root = host.rootOf(c.base).name;
     EXPECT_EQ(c.showAnd([&] {
-        c.doubleClick(QStringLiteral("/"));
+        c.doubleClick(QString::fromStdString(root));
         press(Qt::Key_Return);
     }),
               ui::mrOk);
-    EXPECT_EQ(c.directory(), "/");
-    EXPECT_EQ(runtime::workingDirectory(), "/");
+    EXPECT_EQ(root.back(), host.separator);
+    EXPECT_EQ(c.directory(), root);
+    EXPECT_EQ(runtime::workingDirectory(), root);
 }
 
 TEST(Directorio, EnterOnTheListPressesOkWithoutOpeningTheFolder) {
@@ -214,8 +233,8 @@ TEST(Directorio, ClosingByTheWindowCancelsButTheDirectoryHasMovedForTheNextShowi
         c.form.close();
     }),
               ui::mrCancel);
-    EXPECT_EQ(c.directory(), c.base + "/Beta");
-    EXPECT_EQ(runtime::workingDirectory(), c.base + "/Beta");
+    EXPECT_EQ(c.directory(), below(c.base, "Beta"));
+    EXPECT_EQ(runtime::workingDirectory(), below(c.base, "Beta"));
 
     std::string shown;
     EXPECT_EQ(c.showAnd([&] {
@@ -224,14 +243,14 @@ TEST(Directorio, ClosingByTheWindowCancelsButTheDirectoryHasMovedForTheNextShowi
         c.form.BitBtnOk->click();
     }),
               ui::mrOk);
-    EXPECT_EQ(shown, c.base + "/Beta");
+    EXPECT_EQ(shown, below(c.base, "Beta"));
 }
 
 TEST(Directorio, ADirectoryRemovedWhileShownFailsAndTheCurrentOneStays) {
     Chooser c;
     QString message;
     EXPECT_EQ(c.showAnd([&] {
-        fs::remove(c.base + "/gamma");
+        fs::remove(below(c.base, "gamma"));
         message = messageShownBy([&] { c.doubleClick(QStringLiteral("gamma")); });
         c.form.BitBtnOk->click();
     }),
@@ -243,9 +262,11 @@ TEST(Directorio, ADirectoryRemovedWhileShownFailsAndTheCurrentOneStays) {
 
 TEST(Directorio, ALongPathIsShortenedInTheLabelOnly) {
     Chooser c;
-    fs::create_directories(c.base + "/cargas_mensuales/2024/enero");
-    fs::create_directories(c.base + "/cargas_mensuales/2024/febrero");
-    c.list().setDirectory(QString::fromStdString(c.base + "/cargas_mensuales/2024"));
-    EXPECT_EQ(s(c.form.LblDirectorio->text()), "/.../cargas_mensuales/2024");
-    EXPECT_EQ(c.directory(), c.base + "/cargas_mensuales/2024");
+    const std::string directory = below(c.base, "cargas_mensuales/2024");
+    fs::create_directories(below(directory, "enero"));
+    fs::create_directories(below(directory, "febrero"));
+    c.list().setDirectory(QString::fromStdString(directory));
+    EXPECT_EQ(s(c.form.LblDirectorio->text()),
+              host.rootOf(c.base).name + below("...", "cargas_mensuales/2024"));
+    EXPECT_EQ(c.directory(), directory);
 }
