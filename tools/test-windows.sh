@@ -14,14 +14,7 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_AUTORCC_OPTIONS=--no-zstd -DLINDQUAL_GUI=ON -DLINDQUAL_BENCH=OFF -DLINDQUAL_PACKAGE=ON \
     -DLINDQUAL_WERROR=ON
 cmake --build build/windows
-# Cases that assert the POSIX host's own results (LF line ends and .sh scripts, the dynamic
-# loader's message, paths under "/") though they sit in files built on both hosts: left out here
-# until they move into *PosixTest.cpp files or learn the host's rules.
-posix_only=(
-    CatalogoOracle.AMissingClientIsNamedAndTheLocalDatabaseStillWorks
-)
 # The offscreen platform draws with the fonts of this folder: wine's own, "MS Sans Serif" among
 # them, as a Windows host has it.
-GTEST_FILTER=-$(IFS=:; echo "${posix_only[*]}") QT_QPA_FONTDIR='Z:\usr\share\wine\fonts' \
-    ctest --test-dir build/windows --output-on-failure
+QT_QPA_FONTDIR='Z:\usr\share\wine\fonts' ctest --test-dir build/windows --output-on-failure
 cmake --build build/windows --target windows-download-check

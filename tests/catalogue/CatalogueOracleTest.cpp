@@ -2,6 +2,8 @@
 #include "database/Engine.h"
 #include "forms/ULindqual.h"
 #include "generation/Generacion.h"
+#include "runtime/DynamicLibrary.h"
+#include "runtime/HostProfile.h"
 #include "support/FakeOracle.h"
 #include "support/Modal.h"
 #include "ui/LoginDialog.h"
@@ -227,15 +229,20 @@ TEST_F(CatalogoOracle, TheGenerationAfterAListingDescribesWithoutAnotherLogin) {
 }
 
 TEST_F(CatalogoOracle, AMissingClientIsNamedAndTheLocalDatabaseStillWorks) {
-    const std::string falta = m_dir / "instantclient/libclntsh.so";
+    const std::string falta =
+        m_dir / ("instantclient/" + runtime::HostProfile::native().oracleClientNames.front());
+    // The host loader's own words; the database tests hold each host's.
+    runtime::LoadFailure porQue;
+    ASSERT_FALSE(runtime::DynamicLibrary::open(falta, porQue));
+    ASSERT_EQ(porQue.kind, runtime::LoadFailure::Kind::missing);
     configurar(falta);
     CajaDeError caja;
     responderAcceso(QStringLiteral("tiger"), &caja);
     elegir(0);
     const std::string bits = std::to_string(sizeof(void*) * 8);
-    EXPECT_EQ(caja.texto.toStdString(),
-              "Cannot load the " + bits + "-bit Oracle client library (tried " + falta +
-                  "): " + falta + ": cannot open shared object file: No such file or directory.");
+    EXPECT_EQ(caja.texto.toStdString(), "Cannot load the " + bits +
+                                            "-bit Oracle client library (tried " + falta +
+                                            "): " + porQue.text + ".");
     EXPECT_EQ(tablas(), QStringList());
 
     m_frm.CmbBoxAlias->setItemIndex(-1);
