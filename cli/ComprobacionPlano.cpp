@@ -29,10 +29,6 @@ std::string Plural(std::uintmax_t n, const char* Singular, const char* Plural) {
     return std::to_string(n) + " " + (n == 1 ? Singular : Plural);
 }
 
-bool EsFecha(database::FieldType Tipo) {
-    return Tipo == database::FieldType::ftDate || Tipo == database::FieldType::ftDateTime;
-}
-
 // A column's name as a header row would write it: without the quotes the control file needs.
 std::string NombreEnCabecera(const std::string& Nombre) {
     if (Nombre.size() >= 2 && Nombre.front() == '"' && Nombre.back() == '"')

@@ -212,14 +212,6 @@ TNumero FormaNumero(std::string_view Texto) {
     return Millares ? TNumero::nada : TNumero::punto;
 }
 
-bool EsFecha(FieldType Tipo) {
-    return Tipo == FieldType::ftDate || Tipo == FieldType::ftDateTime;
-}
-
-bool EsNumero(FieldType Tipo) {
-    return Tipo == FieldType::ftInteger || Tipo == FieldType::ftFloat || Tipo == FieldType::ftBCD;
-}
-
 // UTF-8 seen so far, byte by byte; a line never splits a character.
 struct TJuego {
     bool Alto = false;     // a byte over 127
@@ -453,7 +445,7 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
     std::vector<std::string> Lineas;
     Lineas.push_back("terminador: " + std::string(Terminadores[Deteccion.Terminador].Opcion) +
                      (Dada(Dadas, {"--terminador"})
-                          ? " (se usa lo dado)"
+                          ? SiDada(true)
                           : " (" + Cantidad(Deteccion.LineasConCampos) + " de las " +
                                 Cantidad(Deteccion.LineasMuestra) + " primeras líneas con los " +
                                 Cantidad(Columnas.size()) + " campos de la tabla)"));

@@ -14,14 +14,6 @@ namespace {
 
 using database::FieldType;
 
-bool EsFecha(FieldType Tipo) {
-    return Tipo == FieldType::ftDate || Tipo == FieldType::ftDateTime;
-}
-
-bool EsNumero(FieldType Tipo) {
-    return Tipo == FieldType::ftInteger || Tipo == FieldType::ftFloat || Tipo == FieldType::ftBCD;
-}
-
 // The longest field the loader takes when the control file gives no length.
 constexpr std::size_t LongitudPorOmision = 255;
 

@@ -41,6 +41,17 @@ struct TDatosGeneracion {
     std::string DirectorioBatch;
 };
 
+// A column the control file gives a date mask.
+inline bool EsFecha(database::FieldType Tipo) {
+    return Tipo == database::FieldType::ftDate || Tipo == database::FieldType::ftDateTime;
+}
+
+// A column whose data is a number.
+inline bool EsNumero(database::FieldType Tipo) {
+    return Tipo == database::FieldType::ftInteger || Tipo == database::FieldType::ftFloat ||
+           Tipo == database::FieldType::ftBCD;
+}
+
 // One column of the described table.
 struct TColumnaCarga {
     std::string Nombre; // as the control file writes it, quoted where Oracle needs it

@@ -30,12 +30,12 @@ constexpr std::string_view PalabrasCargador[] = {
     "VARRAWC",       "VARRAY",     "WHEN",         "WHITESPACE",  "WORKDDN",     "YES",
     "ZONE",          "ZONED",
 };
+static_assert(database::isSortedWords(PalabrasCargador), "binary_search needs the order");
 
 bool EsReservada(std::string_view Nombre) {
-    const std::string Mayusculas = database::oracleUnquotedName(Nombre);
-    return database::isOracleReservedWord(Mayusculas) ||
-           std::find(std::begin(PalabrasCargador), std::end(PalabrasCargador), Mayusculas) !=
-               std::end(PalabrasCargador);
+    return database::isOracleReservedWord(Nombre) ||
+           std::binary_search(std::begin(PalabrasCargador), std::end(PalabrasCargador),
+                              database::oracleUnquotedName(Nombre));
 }
 
 std::string NombreParte(std::string_view Nombre, bool IgnoraMayusculas) {

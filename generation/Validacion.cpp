@@ -85,8 +85,7 @@ void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarg
                          [&](const TColumnaCarga& c) { return c.NombreDescrito == Nombre; });
         if (Columna == Tabla.Columnas.end())
             throw std::runtime_error("La tabla no tiene la columna " + Nombre);
-        if (Columna->Tipo != database::FieldType::ftDate &&
-            Columna->Tipo != database::FieldType::ftDateTime)
+        if (!EsFecha(Columna->Tipo))
             throw std::runtime_error("La columna " + Nombre + " no es de fecha");
         if (runtime::trim(Mascara).empty())
             throw std::runtime_error("Formato de fecha no válido para la columna " + Nombre);

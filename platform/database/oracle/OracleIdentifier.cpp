@@ -30,14 +30,7 @@ constexpr std::string_view reservedWords[] = {
     "VIEW",      "WHENEVER", "WHERE",      "WITH",
 };
 
-template <std::size_t N> constexpr bool isSorted(const std::string_view (&words)[N]) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (!(words[i - 1] < words[i]))
-            return false;
-    }
-    return true;
-}
-static_assert(isSorted(reservedWords), "binary_search needs the order");
+static_assert(isSortedWords(reservedWords), "binary_search needs the order");
 
 bool isUpperLetter(char c) {
     return c >= 'A' && c <= 'Z';

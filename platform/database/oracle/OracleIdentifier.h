@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace database {
+
+// Whether a word list is in the order std::binary_search needs; checked where each list is made.
+template <std::size_t N> constexpr bool isSortedWords(const std::string_view (&words)[N]) {
+    for (std::size_t i = 1; i < N; ++i) {
+        if (!(words[i - 1] < words[i]))
+            return false;
+    }
+    return true;
+}
 
 // How the driver's SQL writes a listed table name so that it means that table and nothing else.
 // A plain name (an unquoted identifier, optionally OWNER. qualified) stays as it is; any other is

@@ -15,24 +15,19 @@ HANDLE handleOf(StandardStream stream) {
     return ::GetStdHandle(stream == StandardStream::output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
 }
 
-bool isConsole(HANDLE handle) {
-    DWORD mode = 0;
-    return handle != INVALID_HANDLE_VALUE && handle && ::GetConsoleMode(handle, &mode);
-}
-
 } // namespace
 
 // A console reads bytes in its own code page (usually the OEM one), not in the ANSI code page
 // the program's text is in; UTF-16 reaches it unchanged.
 void writeStandard(StandardStream stream, const std::string& text) {
     std::FILE* file = stream == StandardStream::output ? stdout : stderr;
-    const HANDLE handle = handleOf(stream);
-    if (!isConsole(handle)) {
+    if (!isTerminal(stream)) {
         std::fwrite(text.data(), 1, text.size(), file);
         std::fflush(file);
         return;
     }
     std::fflush(file);
+    const HANDLE handle = handleOf(stream);
     const std::wstring wideText = wide(text);
     DWORD written = 0;
     for (std::size_t done = 0; done < wideText.size(); done += written) {
@@ -44,10 +39,9 @@ void writeStandard(StandardStream stream, const std::string& text) {
 }
 
 std::optional<std::string> readConsoleLine() {
-    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
-    DWORD mode = 0;
-    if (!::GetConsoleMode(input, &mode))
+    if (!isTerminal(StandardStream::input))
         return std::nullopt;
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     std::wstring line;
     wchar_t buffer[256];
     for (;;) {
