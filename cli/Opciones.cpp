@@ -1,5 +1,7 @@
 #include "cli/Opciones.h"
 
+#include "flatfile/Caracteres.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +51,7 @@ std::uintmax_t Numero(const std::string& Valor, const std::string& Opcion, std::
     constexpr std::uintmax_t Maximo = std::numeric_limits<std::uintmax_t>::max();
     bool Valido = !Valor.empty();
     for (const char c : Valor) {
-        Valido = Valido && c >= '0' && c <= '9' &&
-                 N <= (Maximo - static_cast<std::uintmax_t>(c - '0')) / 10;
+        Valido = Valido && EsDigito(c) && N <= (Maximo - static_cast<std::uintmax_t>(c - '0')) / 10;
         if (Valido)
             N = N * 10 + static_cast<std::uintmax_t>(c - '0');
     }

@@ -1,20 +1,20 @@
 #include "cli/Ordenes.h"
 
-#include "cli/ComprobacionPlano.h"
-#include "cli/Deteccion.h"
+#include "cli/InformeComprobacion.h"
+#include "cli/InformeDeteccion.h"
 #include "cli/TextoVisible.h"
 #include "database/Engine.h"
+#include "flatfile/ComprobacionPlano.h"
 #include "generation/ArchivoControl.h"
+#include "generation/DecisionCarga.h"
 #include "generation/Descripcion.h"
 #include "generation/EscribirArchivos.h"
 #include "generation/NombresArchivo.h"
 #include "generation/Validacion.h"
 #include "runtime/Directories.h"
-#include "runtime/HostDirectories.h"
 #include "runtime/HostProfile.h"
 #include "runtime/InputFile.h"
 #include "runtime/Paths.h"
-#include "runtime/RecordEnd.h"
 #include "runtime/Terminal.h"
 #include "runtime/Trim.h"
 
@@ -246,21 +246,18 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
             TOpcionesControl Control = Opciones.Carga.Control;
             try {
                 Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
-                // Only a run that could be written reads its flat file.
-                if (Opciones.Carga.Detectar)
-                    ValidarDatos(Datos, Control.Login);
             } catch (const std::exception& Error) {
                 throw ErrorDeTabla("no se puede generar", Error);
             }
-            if (Opciones.Carga.Detectar)
-                AplicarDeteccion(Detectar(ColumnasDe(Consulta, Datos), Opciones, Datos, Salida),
-                                 Opciones.Carga, Datos, Control);
-            TPasoEscritura Paso = TPasoEscritura::comprobar;
             try {
-                EscribirArchivos(Consulta, Datos, Control,
-                                 [&](TPasoEscritura Siguiente) { Paso = Siguiente; });
-            } catch (const std::exception& Error) {
-                throw ErrorDeTabla(QueSeHacia(Paso, Datos), Error);
+                // Only a run that could be written reads its flat file.
+                TCargaPreparada Carga = PrepararCarga(Consulta, Datos, Control.Login);
+                if (Opciones.Carga.Detectar)
+                    AplicarDeteccion(Detectar(Carga.Tabla.Columnas, Opciones, Carga.Datos, Salida),
+                                     Opciones.Carga, Carga.Datos, Control);
+                EscribirCarga(Carga, Control);
+            } catch (const ErrorDePaso& Error) {
+                throw ErrorDeTabla(QueSeHacia(Error.Paso(), Datos), Error);
             }
             if (!Opciones.Silencio)
                 Salida << Datos.ArchivoControl << "\n"
@@ -274,10 +271,12 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
 
 int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores) {
     TLecturaPlano Lectura;
-    Lectura.Terminador = CaracterTerminador(Opciones.Datos.Terminador);
+    const std::string Terminador = CaracterTerminador(Opciones.Datos.Terminador);
+    if (!Terminador.empty())
+        Lectura.Terminador = Terminador[0];
     Lectura.IncluirOptionally = Opciones.Datos.IncluirOptionally;
     Lectura.FormatoFecha = Opciones.Datos.FormatoFecha;
-    Lectura.FinDeRegistro = runtime::loaderRecordEnd();
+    Lectura.FinDeRegistro = runtime::HostProfile::native().loaderRecordEnd;
     Lectura.Lineas = Opciones.Lineas;
     bool Hallado = false;
 
@@ -297,11 +296,13 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
             const std::vector<TColumnaCarga> Columnas = ColumnasDe(Consulta, Datos);
             if (Opciones.Carga.Detectar)
                 Detectar(Columnas, Opciones, Datos, Salida);
+            TInformeComprobacion Informe(Tabla, Salida);
             const TResumenPlano Resumen =
                 LeerPlano(Datos.ArchivoPlano, [&](const TLectorPlano& Leer) {
-                    return ComprobarPlano(Leer, Columnas, Lectura, Tabla, Datos.ArchivoPlano,
-                                          Salida);
+                    return ComprobarPlano(Leer, ColumnasPlano(Columnas), Lectura,
+                                          [&](const THallazgo& h) { Informe.Hallazgo(h); });
                 });
+            Informe.Final(Resumen, Datos.ArchivoPlano);
             Hallado = Hallado || Resumen.ConHallazgos > 0;
         });
     return Fallos == 0 && !Hallado ? 0 : 1;

@@ -5,23 +5,38 @@
 #include "generation/Descripcion.h"
 #include "generation/Validacion.h"
 
-void EscribirArchivos(database::Query& Consulta, const TDatosGeneracion& Datos,
-                      const TOpcionesControl& Opciones,
-                      const std::function<void(TPasoEscritura)>& AlEmpezar) {
-    const auto Paso = [&](TPasoEscritura Siguiente) {
-        if (AlEmpezar)
-            AlEmpezar(Siguiente);
-    };
-    Paso(TPasoEscritura::comprobar);
-    ValidarDatos(Datos, Opciones.Login);
-    ComprobarNombreTabla(Datos.Tabla);
-    Paso(TPasoEscritura::describir);
-    const TTablaCarga Descrita = DescribirTabla(Consulta, Datos.Alias, Datos.Tabla);
+namespace {
+
+template <typename TAccion> auto EnElPaso(TPasoEscritura Paso, const TAccion& Accion) {
+    try {
+        return Accion();
+    } catch (const std::exception& Causa) {
+        throw ErrorDePaso(Paso, Causa);
+    }
+}
+
+} // namespace
+
+TCargaPreparada PrepararCarga(database::Query& Consulta, const TDatosGeneracion& Datos,
+                              TLoginCargador Login) {
+    EnElPaso(TPasoEscritura::comprobar, [&] {
+        ValidarDatos(Datos, Login);
+        ComprobarNombreTabla(Datos.Tabla);
+    });
+    return {Datos, EnElPaso(TPasoEscritura::describir,
+                            [&] { return DescribirTabla(Consulta, Datos.Alias, Datos.Tabla); })};
+}
+
+void EscribirCarga(const TCargaPreparada& Carga, const TOpcionesControl& Opciones) {
     // The options are checked against the columns, before anything is written.
-    Paso(TPasoEscritura::comprobar);
-    ComprobarOpcionesControl(Opciones, Descrita);
-    Paso(TPasoEscritura::escribirControl);
-    EscribirArchivoControl(Datos, Descrita, Opciones);
-    Paso(TPasoEscritura::escribirBatch);
-    EscribirArchivoBatch(Datos, runtime::HostProfile::native(), Opciones);
+    EnElPaso(TPasoEscritura::comprobar, [&] { ComprobarOpcionesControl(Opciones, Carga.Tabla); });
+    EnElPaso(TPasoEscritura::escribirControl,
+             [&] { EscribirArchivoControl(Carga.Datos, Carga.Tabla, Opciones); });
+    EnElPaso(TPasoEscritura::escribirBatch,
+             [&] { EscribirArchivoBatch(Carga.Datos, runtime::HostProfile::native(), Opciones); });
+}
+
+void EscribirArchivos(database::Query& Consulta, const TDatosGeneracion& Datos,
+                      const TOpcionesControl& Opciones) {
+    EscribirCarga(PrepararCarga(Consulta, Datos, Opciones.Login), Opciones);
 }

@@ -1,7 +1,7 @@
 #include "generation/NombreCargador.h"
 
 #include "database/Driver.h"
-#include "database/oracle/OracleIdentifier.h"
+#include "database/OracleNames.h"
 
 #include <algorithm>
 #include <iterator>

@@ -13,6 +13,9 @@ std::vector<std::string> subdirectories(const std::string& directory);
 
 std::string workingDirectory();
 
+// Makes one directory, whose parent exists; false when it cannot.
+bool makeDirectory(const std::string& directory);
+
 // `path` made absolute against the working directory, in the host's narrow encoding (which
 // std::filesystem does not keep everywhere).
 std::string absolutePath(const std::string& path,

@@ -11,7 +11,4 @@ std::string currentDirectory(int& error);
 // Makes `directory` the working directory, without remembering it; raises IoError.
 void enterDirectory(const std::string& directory);
 
-// Makes one directory, whose parent exists; false when it cannot.
-bool makeDirectory(const std::string& directory);
-
 } // namespace runtime

@@ -67,6 +67,8 @@ const HostProfile& HostProfile::windows() {
         windows.forbiddenInFileNames = "<>:\"/\\|?*";
         windows.errorCodes = ErrorCodes::systemCodes;
         windows.oracleClientNames = {"oci.dll"};
+        // Without a terminator string the loader takes \n or \r\n, whichever it finds first.
+        windows.loaderRecordEnd = RecordEnd::firstFound;
         return windows;
     }();
     return profile;
@@ -88,6 +90,7 @@ const HostProfile& HostProfile::posix() {
                                    "libclntsh.so.12.1", "libclntsh.so.11.1", "libclntsh.so.20.1",
                                    "libclntsh.so.21.1"};
         posix.oracleClientUnderHome = "lib/libclntsh.so";
+        posix.loaderRecordEnd = RecordEnd::lineFeed;
         return posix;
     }();
     return profile;

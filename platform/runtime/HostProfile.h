@@ -24,6 +24,13 @@ struct HostProfile {
         errnoConditions, // an errno condition, mapped onto the same table
     };
 
+    // How the host's SQL*Loader ends a record of a flat file whose control file names no
+    // terminator (Oracle Database Utilities, "Stream Record Format").
+    enum class RecordEnd {
+        lineFeed,   // LF; a CR before it is data
+        firstFound, // LF or CR LF, whichever ends the file's first record
+    };
+
     char separator;
     bool colonEndsDirectory; // "C:name" has the directory part "C:"
     bool driveRoots;         // "C:\" is a root; a directory shorter than three characters a drive
@@ -35,6 +42,7 @@ struct HostProfile {
     ErrorCodes errorCodes;
     std::vector<std::string> oracleClientNames; // for the loader's own search, in this order
     std::string oracleClientUnderHome; // the client below $ORACLE_HOME, tried last; empty: none
+    RecordEnd loaderRecordEnd;
 
     bool isDirectoryEnd(char c) const { return c == separator || (colonEndsDirectory && c == ':'); }
 

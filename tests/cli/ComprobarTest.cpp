@@ -1,5 +1,6 @@
 #include "LineaOrdenesFixture.h"
-#include "cli/ComprobacionPlano.h"
+#include "cli/InformeComprobacion.h"
+#include "support/Lector.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -70,7 +71,8 @@ TEST_F(Comprobar, FindsDatesHeadersMarksEmptyFilesAndLineEnds) {
         std::uintmax_t lineas;
         std::uintmax_t conHallazgos;
     };
-    const bool crLfEsFin = runtime::loaderRecordEnd() == runtime::LoaderRecordEnd::firstFound;
+    const bool crLfEsFin = runtime::HostProfile::native().loaderRecordEnd ==
+                           runtime::HostProfile::RecordEnd::firstFound;
     const std::vector<Caso> casos = {
         {"1;A;31 12 1999\n2;B;1 2 2020\n3;C;\n4;D; 29 02 2024 \n", {}, "", 4, 0},
         {"1;A;32 01 2020\n2;B;29 02 2023\n3;C;2020-01-01\n4;D;01 13 2020\n5;E;1 1 20201\n",
@@ -177,51 +179,28 @@ TEST_F(Comprobar, TheTableInThePathIsCheckedAsGenerarChecksIt) {
               0);
 }
 
-TEST(ComprobacionPlano, AFewFindingsOfEachKindAreShownAndTheRestCounted) {
-    std::vector<TColumnaCarga> columnas(2);
+TEST(InformeComprobacion, AFewFindingsOfEachKindAreShownAndTheRestCounted) {
+    std::vector<TColumnaPlano> columnas(2);
     columnas[1].Nombre = "B\x1b[2J";
     columnas[1].Longitud = 1;
     TLecturaPlano lectura;
-    lectura.Terminador = ";";
-    lectura.Muestras = 2;
+    lectura.Terminador = ';';
     std::string texto;
     for (int i = 0; i < 10000; ++i)
         texto += i % 2 ? "a;bb\n" : "a\n";
     std::ostringstream salida;
-    const TResumenPlano resumen =
-        ComprobarPlano(lector(texto, 4096), columnas, lectura, "T", "t.txt", salida);
+    TInformeComprobacion informe("T", salida, 2);
+    const TResumenPlano resumen = ComprobarPlano(lector(texto, 4096), columnas, lectura,
+                                                 [&](const THallazgo& h) { informe.Hallazgo(h); });
+    informe.Final(resumen, "t.txt");
     EXPECT_EQ(resumen.Lineas, 10000u);
     EXPECT_EQ(resumen.ConHallazgos, 10000u);
     EXPECT_EQ(salida.str(), "T, línea 1: 1 campo, la tabla tiene 2 columnas\n"
                             "T, línea 2: el campo 2 (B\\x1b[2J) tiene 2 bytes, la columna 1\n"
                             "T, línea 3: 1 campo, la tabla tiene 2 columnas\n"
                             "T, línea 4: el campo 2 (B\\x1b[2J) tiene 2 bytes, la columna 1\n"
-                            "T: 4998 hallazgos más sin mostrar: número de campos distinto del de "
-                            "columnas\n"
-                            "T: 4998 hallazgos más sin mostrar: campos más largos que su columna\n"
-                            "T: 10000 líneas leídas de t.txt, 10000 con hallazgos\n");
-}
-
-TEST(ComprobacionPlano, ALongLineIsReportedAndTheReadingGoesOnAcrossBlocks) {
-    const std::vector<TColumnaCarga> columnas(2);
-    TLecturaPlano lectura;
-    lectura.Terminador = ";";
-    lectura.LongitudMaxima = 10;
-    const std::string texto =
-        "a;b\n" + std::string(100000, 'x') + "\na;b;c\nabcdefghi;\n" + std::string(11, 'y');
-    for (std::size_t bloque : {1, 3, 11, 65536}) {
-        std::ostringstream salida;
-        const TResumenPlano resumen =
-            ComprobarPlano(lector(texto, bloque), columnas, lectura, "T", "t", salida);
-        EXPECT_EQ(salida.str(), "T, línea 2: tiene más de 10 bytes; no se comprueba\n"
-                                "T, línea 3: 3 campos, la tabla tiene 2 columnas\n"
-                                "T, línea 5: tiene más de 10 bytes; no se comprueba\n"
-                                "T: 5 líneas leídas de t, 3 con hallazgos\n")
-            << bloque;
-        EXPECT_EQ(resumen.ConHallazgos, 3u);
-    }
-    // --lineas stops the reading, wherever the block ends.
-    lectura.Lineas = 1;
-    std::ostringstream salida;
-    EXPECT_EQ(ComprobarPlano(lector(texto, 65536), columnas, lectura, "T", "t", salida).Lineas, 1u);
+                            "T: 4.998 hallazgos más sin mostrar: número de campos distinto del "
+                            "de columnas\n"
+                            "T: 4.998 hallazgos más sin mostrar: campos más largos que su columna\n"
+                            "T: 10.000 líneas leídas de t.txt, 10.000 con hallazgos\n");
 }

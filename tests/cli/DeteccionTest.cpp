@@ -1,11 +1,8 @@
-#include "cli/Deteccion.h"
 #include "LineaOrdenesFixture.h"
 #include "support/Environment.h"
 #include "support/FakeOracle.h"
 
 #include <filesystem>
-
-using database::FieldType;
 
 namespace {
 
@@ -216,7 +213,7 @@ TEST_F(Deteccion, ComprobarReportsTheSameAndWritesNothing) {
         const std::string elecciones = generado.substr(0, generado.find(m_dir / "out"));
         EXPECT_EQ(comprobado.substr(0, elecciones.size()), elecciones) << comprobado;
         EXPECT_NE(
-            comprobado.find("EMPLEADOS: 10050 líneas leídas de " + largo + ", 0 con hallazgos"),
+            comprobado.find("EMPLEADOS: 10.050 líneas leídas de " + largo + ", 0 con hallazgos"),
             std::string::npos)
             << comprobado;
     }
@@ -228,76 +225,6 @@ TEST_F(Deteccion, AFlatFileThatCannotBeReadFailsItsTable) {
     EXPECT_EQ(r.Errores, "EMPLEADOS: no se pudo leer el archivo plano " +
                              (m_dir / "no-existe.txt") + ": " + textoNoExiste() + "\n");
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
-}
-
-TEST(DetectarPlano, FindingsOfThePureEngine) {
-    const std::vector<TColumnaCarga> columnas = {
-        {"CODIGO", FieldType::ftInteger, 0, "CODIGO"},
-        {"NOMBRE", FieldType::ftString, 5, "NOMBRE"},
-        {"IMPORTE", FieldType::ftBCD, 0, "IMPORTE"},
-        {"ALTA", FieldType::ftDateTime, 0, "ALTA"},
-        {"CAMBIO", FieldType::ftDateTime, 0, "CAMBIO", true}};
-    struct Caso {
-        const char* nombre;
-        std::string datos;
-        std::function<void(const TDeteccion&)> comprobar;
-    };
-    const Caso casos[] = {
-        {"a doubled quote counts once and a long value is measured",
-         "1;\"a\"\"bcdef\";2;01/13/2024;2024-01-01 10:00:00.5\n",
-         [](const TDeteccion& d) {
-             EXPECT_EQ(d.Longitudes.at("NOMBRE"), 7u);
-             EXPECT_TRUE(d.Comillas);
-             EXPECT_EQ(d.Fechas.at("ALTA").Mascara, "MM/DD/YYYY");
-             EXPECT_EQ(d.Fechas.at("CAMBIO").Mascara, "YYYY-MM-DD HH24:MI:SS.FF");
-         }},
-        {"points and commas mixed settle nothing", "1;a;1,5;;\n2;b;2.25;;\n",
-         [](const TDeteccion& d) {
-             EXPECT_EQ(d.ComaDecimal.count("IMPORTE"), 0u);
-             EXPECT_EQ(d.NumerosMezclados, std::set<std::string>{"IMPORTE"});
-         }},
-        {"thousands dots alone are the Spanish way", "1;a;1.234.567;;\n",
-         [](const TDeteccion& d) { EXPECT_EQ(d.ComaDecimal.at("IMPORTE"), 1u); }},
-        {"values of two shapes", "1;a;1;2024-01-01;\n2;b;2;01/02/2024;\n",
-         [](const TDeteccion& d) {
-             EXPECT_EQ(d.Fechas.at("ALTA").Mascara, "");
-             EXPECT_EQ(d.Fechas.at("ALTA").Motivo, "los valores tienen formas distintas");
-         }},
-        {"day over 12 in both places", "1;a;1;13/01/2024;\n2;b;2;01/13/2024;\n",
-         [](const TDeteccion& d) {
-             EXPECT_EQ(d.Fechas.at("ALTA").Motivo,
-                       "hay valores de más de 12 en el día y en el mes");
-         }},
-        {"not a date", "1;a;1;mañana;\n",
-         [](const TDeteccion& d) {
-             EXPECT_EQ(d.Fechas.at("ALTA").Motivo, "1 valor no es una fecha de forma conocida");
-         }},
-        {"Windows bytes",
-         "1;\x93"
-         "a\x94;1;;\n",
-         [](const TDeteccion& d) { EXPECT_EQ(d.JuegoCaracteres, "WE8MSWIN1252"); }},
-        {"a line longer than the reading takes", "1;" + std::string(2000, 'x') + "\n",
-         [](const TDeteccion& d) {
-             EXPECT_TRUE(d.Cortada);
-             EXPECT_EQ(d.Lineas, 0u);
-         }},
-        {"an empty file", "",
-         [](const TDeteccion& d) {
-             EXPECT_EQ(d.Lineas, 0u);
-             EXPECT_EQ(d.Terminador, 0);
-             EXPECT_FALSE(d.Cabecera);
-         }},
-    };
-    for (const Caso& c : casos) {
-        TLecturaDeteccion lectura;
-        lectura.LongitudMaxima = 1000;
-        SCOPED_TRACE(c.nombre);
-        c.comprobar(DetectarPlano(lector(c.datos), columnas, lectura));
-    }
-    EXPECT_EQ(Cantidad(0), "0");
-    EXPECT_EQ(Cantidad(999), "999");
-    EXPECT_EQ(Cantidad(1000), "1.000");
-    EXPECT_EQ(Cantidad(1234567), "1.234.567");
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cli/ComprobacionPlano.h"
 #include "cli/LineaOrdenes.h"
 #include "runtime/HostProfile.h"
 #include "support/EngineTest.h"
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -37,15 +35,4 @@ inline std::string textoNoExiste() {
 #else
     return std::strerror(ENOENT);
 #endif
-}
-
-// A reader over a string, `bloque` bytes at a time.
-inline TLectorPlano lector(const std::string& texto, std::size_t bloque = 7) {
-    auto posicion = std::make_shared<std::size_t>(0);
-    return [texto, posicion, bloque](char* destino, std::size_t tamano) {
-        const std::size_t n = std::min({tamano, bloque, texto.size() - *posicion});
-        texto.copy(destino, n, *posicion);
-        *posicion += n;
-        return n;
-    };
 }

@@ -1,42 +1,13 @@
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
 namespace database {
-
-// Whether a word list is in the order std::binary_search needs; checked where each list is made.
-template <std::size_t N> constexpr bool isSortedWords(const std::string_view (&words)[N]) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (!(words[i - 1] < words[i]))
-            return false;
-    }
-    return true;
-}
 
 // How the driver's SQL writes a listed table name so that it means that table and nothing else.
 // A plain name (an unquoted identifier, optionally OWNER. qualified) stays as it is; any other is
 // quoted part by part ("OWNER"."Mixed Case"). A name no identifier can hold (a double quote or a
 // NUL) raises a DatabaseError.
 std::string oracleTableReference(const std::string& name);
-
-// Whether `part` has the shape of an unquoted Oracle identifier: a letter first, then letters,
-// digits, _, $ and #. The letters are upper case, as the dictionary keeps an unquoted name, or
-// of either case for a name of a database whose names ignore case (`anyCase`).
-bool isOracleIdentifierShaped(std::string_view part, bool anyCase);
-
-// Whether `part`, in whatever case, is one of the words Oracle SQL reserves.
-bool isOracleReservedWord(std::string_view part);
-
-// The name an unquoted identifier stands for: its letters in upper case.
-std::string oracleUnquotedName(std::string_view part);
-
-// A listed name of another schema's table, OWNER.TABLE, as its two parts; nothing for a name
-// without a dot. The first dot ends the owner.
-std::optional<std::pair<std::string_view, std::string_view>>
-oracleOwnerAndTable(std::string_view name);
 
 } // namespace database

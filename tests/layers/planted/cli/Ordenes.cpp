@@ -1,3 +1,6 @@
 #include "cli/Ordenes.h"
 #include "generation/Validacion.h"
   #  include "ui/MessageBox.h"
+#include "runtime/Directories.h"
+#include "runtime/HostDirectories.h"
+#include "runtime/HostProfile.h"

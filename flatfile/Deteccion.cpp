@@ -1,18 +1,16 @@
-#include "cli/Deteccion.h"
+#include "flatfile/Deteccion.h"
 
-#include "cli/LecturaPlano.h"
-#include "cli/TextoVisible.h"
+#include "flatfile/Campos.h"
+#include "flatfile/Caracteres.h"
+#include "flatfile/Numero.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <string_view>
 
 namespace {
-
-using database::FieldType;
 
 // The fields of a line as the loader splits them with OPTIONALLY ENCLOSED BY '"', each handed to
 // `Campo` with its value as read; how many.
@@ -27,10 +25,6 @@ std::size_t Campos(std::string_view Linea, char Terminador, std::string& Valor,
 
 std::string_view Texto(const TCampoPlano& Campo) {
     return {Campo.Valor, static_cast<std::size_t>(Campo.Final - Campo.Valor)};
-}
-
-bool EsDigito(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // Digits from `i` on, at most `Maximo`; how many.
@@ -176,42 +170,6 @@ struct TEstadoFecha {
     }
 };
 
-// A number as written: a decimal comma, maybe dots between thousands (1.234,5 or 1.234.567), or
-// a decimal point (12.5); digits alone, or 1.234, say neither.
-enum class TNumero { coma, punto, nada };
-
-bool SoloDigitos(std::string_view Texto) {
-    return !Texto.empty() && std::all_of(Texto.begin(), Texto.end(), EsDigito);
-}
-
-TNumero FormaNumero(std::string_view Texto) {
-    if (!Texto.empty() && (Texto.front() == '-' || Texto.front() == '+'))
-        Texto.remove_prefix(1);
-    const std::size_t Coma = Texto.find(',');
-    const bool HayComa = Coma != std::string_view::npos;
-    if (HayComa && !SoloDigitos(Texto.substr(Coma + 1)))
-        return TNumero::nada;
-    // The groups of digits between the dots, counted as they are read: no value is kept.
-    std::size_t Grupos = 0;
-    bool Millares = true;
-    for (std::string_view Entera = Texto.substr(0, Coma);;) {
-        const std::size_t Punto = Entera.find('.');
-        const std::string_view Grupo = Entera.substr(0, Punto);
-        if (!SoloDigitos(Grupo))
-            return TNumero::nada;
-        Millares = Millares && (Grupos == 0 ? Grupo.size() <= 3 : Grupo.size() == 3);
-        ++Grupos;
-        if (Punto == std::string_view::npos)
-            break;
-        Entera.remove_prefix(Punto + 1);
-    }
-    if (Grupos == 1)
-        return HayComa ? TNumero::coma : TNumero::nada;
-    if (HayComa || Grupos > 2)
-        return Millares ? TNumero::coma : TNumero::nada;
-    return Millares ? TNumero::nada : TNumero::punto;
-}
-
 // UTF-8 seen so far, byte by byte; a line never splits a character.
 struct TJuego {
     bool Alto = false;     // a byte over 127
@@ -253,15 +211,15 @@ struct TJuego {
     }
 };
 
-constexpr int PreferenciaTerminador[] = {0, 1, 3, 2}; // a blank is the last to guess
+// In the order of preference: a blank is the last to guess.
+constexpr char Candidatos[] = {';', ',', '\t', ' '};
 
-int ElegirTerminador(const std::vector<std::string>& Muestra, std::size_t Columnas,
-                     std::size_t& ConCampos) {
+char ElegirTerminador(const std::vector<std::string>& Muestra, std::size_t Columnas,
+                      std::size_t& ConCampos) {
     std::string Valor;
-    int Mejor = 0;
+    char Mejor = Candidatos[0];
     std::pair<std::size_t, std::size_t> MejorPuntos{0, 0};
-    for (int Indice : PreferenciaTerminador) {
-        const char Terminador = Terminadores[Indice].Caracter[0];
+    for (const char Terminador : Candidatos) {
         std::map<std::size_t, std::size_t> Cuentas;
         std::size_t Iguales = 0;
         bool Abierta = false;
@@ -282,7 +240,7 @@ int ElegirTerminador(const std::vector<std::string>& Muestra, std::size_t Column
         const std::pair<std::size_t, std::size_t> Puntos{Iguales, Moda};
         if (Puntos > MejorPuntos) {
             MejorPuntos = Puntos;
-            Mejor = Indice;
+            Mejor = Terminador;
         }
     }
     ConCampos = MejorPuntos.first;
@@ -290,29 +248,33 @@ int ElegirTerminador(const std::vector<std::string>& Muestra, std::size_t Column
 }
 
 bool NombraColumnas(std::string_view Linea, char Terminador,
-                    const std::vector<TColumnaCarga>& Columnas) {
+                    const std::vector<TColumnaPlano>& Columnas) {
     std::size_t Nombres = 0;
     std::string Valor;
     const std::size_t N = Campos(Linea, Terminador, Valor, [&](const TCampoPlano& Campo) {
         const std::string_view Nombre = SinBlancos(Texto(Campo));
-        Nombres += std::any_of(Columnas.begin(), Columnas.end(), [&](const TColumnaCarga& c) {
-            return IgualSinMayusculas(Nombre, c.NombreDescrito);
+        Nombres += std::any_of(Columnas.begin(), Columnas.end(), [&](const TColumnaPlano& c) {
+            return IgualSinMayusculas(Nombre, c.Nombre);
         });
     });
     return Nombres > 0 && 2 * Nombres > N;
 }
 
+// The sample that chooses the terminator and the header: so many lines, or fewer when they are
+// long, so that long lines do not make it large.
 constexpr std::size_t LineasDeMuestra = 200;
+constexpr std::size_t BytesDeMuestra = 2 * LongitudMaximaLinea;
 
 } // namespace
 
-TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColumnaCarga>& Columnas,
+TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColumnaPlano>& Columnas,
                          const TLecturaDeteccion& Lectura) {
     TDeteccion Deteccion;
     TJuego Juego;
     std::size_t ConCr = 0;
     // The first lines choose the terminator and the header; the rest are only counted.
     std::vector<std::string> Muestra;
+    std::size_t BytesMuestra = 0;
     bool Elegido = false;
     char Terminador = 0;
     std::size_t Saltar = 0;
@@ -329,15 +291,15 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
             if (i >= Columnas.size())
                 return;
             Deteccion.Comillas = Deteccion.Comillas || Campo.Entrecomillado;
-            const FieldType Tipo = Columnas[i].Tipo;
-            if (Tipo == FieldType::ftString)
+            const TClaseColumna Clase = Columnas[i].Clase;
+            if (Clase == TClaseColumna::texto)
                 Longitudes[i] = std::max(Longitudes[i], Campo.Longitud);
             const std::string_view Dato = SinBlancos(Texto(Campo));
             if (Dato.empty())
                 return;
-            if (EsFecha(Tipo))
+            if (Clase == TClaseColumna::fecha)
                 Fechas[i].Anotar(Dato);
-            else if (EsNumero(Tipo))
+            else if (Clase == TClaseColumna::numero)
                 ++Numeros[i][static_cast<std::size_t>(FormaNumero(Dato))];
         });
         Deteccion.RegistrosCortos += N < Columnas.size();
@@ -348,7 +310,7 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
         Deteccion.Terminador = Lectura.Terminador ? *Lectura.Terminador
                                                   : ElegirTerminador(Muestra, Columnas.size(),
                                                                      Deteccion.LineasConCampos);
-        Terminador = Terminadores[Deteccion.Terminador].Caracter[0];
+        Terminador = Deteccion.Terminador;
         Deteccion.Cabecera =
             !Muestra.empty() && NombraColumnas(Muestra.front(), Terminador, Columnas);
         Saltar = Lectura.Saltar.value_or(Deteccion.Cabecera ? 1 : 0);
@@ -356,24 +318,25 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
             Anotar(Linea);
     };
     LeerLineas(LeerBloque, Lectura.Lineas.value_or(UINTMAX_MAX), Lectura.LongitudMaxima,
-               [&](const char* Datos, std::size_t Longitud, char Fin, bool Truncada) {
+               [&](const char* Datos, std::size_t Longitud, TFinLinea Fin, bool Truncada) {
                    if (Truncada) {
                        Deteccion.Cortada = true;
                        return false;
                    }
                    std::string_view Linea(Datos, Longitud);
-                   if (Deteccion.Lineas == 0 && Linea.substr(0, 3) == "\xEF\xBB\xBF") {
+                   if (Deteccion.Lineas == 0 && Linea.substr(0, MarcaBom.size()) == MarcaBom) {
                        Deteccion.MarcaBom = true;
-                       Linea.remove_prefix(3);
+                       Linea.remove_prefix(MarcaBom.size());
                    }
                    ++Deteccion.Lineas;
                    Juego.Anotar(Linea);
-                   ConCr += Fin == 'r';
+                   ConCr += Fin == TFinLinea::crLf;
                    if (Elegido) {
                        Anotar(Linea);
                    } else {
                        Muestra.emplace_back(Linea);
-                       if (Muestra.size() == LineasDeMuestra)
+                       BytesMuestra += Linea.size();
+                       if (Muestra.size() == LineasDeMuestra || BytesMuestra >= BytesDeMuestra)
                            Elegir();
                    }
                    return true;
@@ -387,160 +350,17 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
     else if (Juego.Invalido)
         Deteccion.JuegoCaracteres = Juego.Control ? "WE8MSWIN1252" : "WE8ISO8859P1";
     for (std::size_t i = 0; i < Columnas.size(); ++i) {
-        const TColumnaCarga& Columna = Columnas[i];
-        if (EsFecha(Columna.Tipo) && Fechas[i].Valores > 0)
-            Deteccion.Fechas[Columna.NombreDescrito] = Fechas[i].Resultado(Columna.Timestamp);
+        const TColumnaPlano& Columna = Columnas[i];
+        if (Columna.Clase == TClaseColumna::fecha && Fechas[i].Valores > 0)
+            Deteccion.Fechas[Columna.Nombre] = Fechas[i].Resultado(Columna.Timestamp);
         const std::size_t Comas = Numeros[i][static_cast<std::size_t>(TNumero::coma)];
         const std::size_t Puntos = Numeros[i][static_cast<std::size_t>(TNumero::punto)];
         if (Comas > 0 && Puntos == 0)
-            Deteccion.ComaDecimal[Columna.NombreDescrito] = Comas;
+            Deteccion.ComaDecimal[Columna.Nombre] = Comas;
         else if (Comas > 0)
-            Deteccion.NumerosMezclados.insert(Columna.NombreDescrito);
-        if (Columna.Tipo == FieldType::ftString)
-            Deteccion.Longitudes[Columna.NombreDescrito] = Longitudes[i];
+            Deteccion.NumerosMezclados.insert(Columna.Nombre);
+        if (Columna.Clase == TClaseColumna::texto)
+            Deteccion.Longitudes[Columna.Nombre] = Longitudes[i];
     }
-    return Deteccion;
-}
-
-std::string Cantidad(std::size_t N) {
-    std::string Cifras = std::to_string(N);
-    for (std::size_t i = Cifras.size(); i > 3; i -= 3)
-        Cifras.insert(i - 3, ".");
-    return Cifras;
-}
-
-namespace {
-
-std::string Valores(std::size_t N) {
-    return "(" + Cantidad(N) + (N == 1 ? " valor)" : " valores)");
-}
-
-bool Dada(const std::set<std::string>& Dadas, std::initializer_list<const char*> Nombres) {
-    return std::any_of(Nombres.begin(), Nombres.end(),
-                       [&](const char* Nombre) { return Dadas.count(Nombre) > 0; });
-}
-
-// What a line adds when the command line gave that choice.
-std::string SiDada(bool Dada) {
-    return Dada ? " (se usa lo dado)" : "";
-}
-
-std::string NombreJuego(const TDeteccion& Deteccion) {
-    if (Deteccion.JuegoCaracteres.empty())
-        return "ninguno que elegir (solo ASCII)";
-    if (Deteccion.JuegoCaracteres == "AL32UTF8")
-        return Deteccion.MarcaBom ? "AL32UTF8 (UTF-8 con marca de orden de bytes)"
-                                  : "AL32UTF8 (UTF-8)";
-    return Deteccion.JuegoCaracteres + " (un byte por carácter" +
-           (Deteccion.JuegoCaracteres == "WE8MSWIN1252" ? ", de Windows)" : ")");
-}
-
-} // namespace
-
-std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
-                                           const std::vector<TColumnaCarga>& Columnas,
-                                           const TOpcionesCarga& Carga,
-                                           const TDatosGeneracion& Datos) {
-    const std::set<std::string>& Dadas = Carga.Dadas;
-    std::vector<std::string> Lineas;
-    Lineas.push_back("terminador: " + std::string(Terminadores[Deteccion.Terminador].Opcion) +
-                     (Dada(Dadas, {"--terminador"})
-                          ? SiDada(true)
-                          : " (" + Cantidad(Deteccion.LineasConCampos) + " de las " +
-                                Cantidad(Deteccion.LineasMuestra) + " primeras líneas con los " +
-                                Cantidad(Columnas.size()) + " campos de la tabla)"));
-    Lineas.push_back(
-        std::string("comillas: ") +
-        (Deteccion.Comillas ? "sí" : "no se vieron; el archivo de control las admite") +
-        SiDada(Dada(Dadas, {"--sin-comillas"})));
-    Lineas.push_back(std::string("cabecera: ") +
-                     (Deteccion.Cabecera ? "sí, la primera línea nombra las columnas" : "no") +
-                     SiDada(Dada(Dadas, {"--cabecera", "--saltar"})));
-    Lineas.push_back(std::string("fin de registro: ") + (Deteccion.CrLf ? "CR LF" : "LF") +
-                     SiDada(Dada(Dadas, {"--fin-de-registro"})));
-    Lineas.push_back("juego de caracteres: " + NombreJuego(Deteccion) +
-                     SiDada(Dada(Dadas, {"--juego-caracteres"})));
-    const bool MascaraDada = Dada(Dadas, {"--formato-fecha"});
-    for (const TColumnaCarga& Columna : Columnas) {
-        const std::string& Nombre = Columna.NombreDescrito;
-        if (const auto Fecha = Deteccion.Fechas.find(Nombre); Fecha != Deteccion.Fechas.end()) {
-            const TFechaDetectada& f = Fecha->second;
-            Lineas.push_back(Nombre + ": " +
-                             (f.Mascara.empty() ? f.Motivo + "; se deja la máscara común \"" +
-                                                      Datos.FormatoFecha + "\""
-                                                : f.Mascara) +
-                             " " + Valores(f.Valores) +
-                             SiDada(!f.Mascara.empty() &&
-                                    (MascaraDada || Carga.Control.FormatosColumna.count(Nombre))));
-        }
-        if (const auto Coma = Deteccion.ComaDecimal.find(Nombre);
-            Coma != Deteccion.ComaDecimal.end())
-            Lineas.push_back(Nombre + ": coma decimal " + Valores(Coma->second));
-        if (Deteccion.NumerosMezclados.count(Nombre))
-            Lineas.push_back(Nombre + ": comas y puntos decimales mezclados; no se elige");
-        if (const auto Larga = Deteccion.Longitudes.find(Nombre);
-            Larga != Deteccion.Longitudes.end()) {
-            std::string Linea = Nombre + ": " + Cantidad(Larga->second) + " bytes como mucho";
-            if (Columna.Longitud > 0)
-                Linea += Larga->second > Columna.Longitud
-                             ? ", no caben en los " + Cantidad(Columna.Longitud) + " de la columna"
-                             : ", la columna admite " + Cantidad(Columna.Longitud);
-            Lineas.push_back(Linea);
-        }
-    }
-    Lineas.push_back("registros cortos: " +
-                     (Deteccion.RegistrosCortos == 0
-                          ? std::string("ninguno")
-                          : Cantidad(Deteccion.RegistrosCortos) +
-                                (Deteccion.RegistrosCortos == 1 ? " línea" : " líneas") +
-                                " con menos campos que columnas; TRAILING NULLCOLS"));
-    if (Deteccion.Cortada)
-        Lineas.push_back("lectura: una línea de más de 1 MiB la cortó");
-    return Lineas;
-}
-
-void AplicarDeteccion(const TDeteccion& Deteccion, const TOpcionesCarga& Carga,
-                      TDatosGeneracion& Datos, TOpcionesControl& Opciones) {
-    const std::set<std::string>& Dadas = Carga.Dadas;
-    if (!Dada(Dadas, {"--terminador"}))
-        Datos.Terminador = Deteccion.Terminador;
-    if (Deteccion.Cabecera && !Dada(Dadas, {"--cabecera", "--saltar"}))
-        Opciones.Saltar = 1;
-    if (Deteccion.CrLf && !Dada(Dadas, {"--fin-de-registro"}))
-        Opciones.FinDeRegistroCrLf = true;
-    if (!Dada(Dadas, {"--juego-caracteres"}))
-        Opciones.JuegoCaracteres = Deteccion.JuegoCaracteres;
-    if (!Dada(Dadas, {"--formato-fecha"})) {
-        for (const auto& [Nombre, Fecha] : Deteccion.Fechas) {
-            if (Fecha.Mascara.empty())
-                continue;
-            Opciones.FormatosColumna.emplace(Nombre, Fecha.Mascara);
-            // Fractions of a second are read only by a TIMESTAMP clause.
-            if (Fecha.Fraccion && Opciones.FormatoTimestamp.empty())
-                Opciones.FormatoTimestamp = Fecha.Mascara;
-        }
-    }
-    for (const auto& Coma : Deteccion.ComaDecimal)
-        Opciones.ColumnasComaDecimal.insert(Coma.first);
-    if (Deteccion.RegistrosCortos > 0)
-        Opciones.TrailingNullcols = true;
-}
-
-TDeteccion InformarDeteccion(const TLectorPlano& Leer, const std::string& Tabla,
-                             const std::string& Ruta, const std::vector<TColumnaCarga>& Columnas,
-                             const TOpcionesCarga& Carga, const TDatosGeneracion& Datos,
-                             std::ostream& Salida) {
-    TLecturaDeteccion Lectura;
-    Lectura.Lineas = Carga.LineasDeteccion;
-    if (Carga.Dadas.count("--terminador"))
-        Lectura.Terminador = Datos.Terminador;
-    if (Carga.Dadas.count("--cabecera") || Carga.Dadas.count("--saltar"))
-        Lectura.Saltar = Carga.Control.Saltar;
-    const TDeteccion Deteccion = DetectarPlano(Leer, Columnas, Lectura);
-    Salida << Visible(Tabla) << ": " << Cantidad(Deteccion.Lineas)
-           << (Deteccion.Lineas == 1 ? " línea leída de " : " líneas leídas de ") << Visible(Ruta)
-           << "\n";
-    for (const std::string& Linea : LineasDeDeteccion(Deteccion, Columnas, Carga, Datos))
-        Salida << Visible(Linea) << "\n";
     return Deteccion;
 }

@@ -1,19 +1,10 @@
-#include "cli/MascaraFecha.h"
+#include "flatfile/MascaraFecha.h"
 
-#include <cctype>
+#include "flatfile/Caracteres.h"
+
 #include <cstring>
 
 namespace {
-
-constexpr bool EsDigito(char c) {
-    return static_cast<unsigned char>(c - '0') < 10;
-}
-constexpr bool EsLetra(char c) {
-    return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
-}
-bool EsBlanco(char c) {
-    return c == ' ' || c == '\t';
-}
 
 // What a separator of the mask matches in a value: anything but a letter or a digit.
 const struct TSeparadores {
@@ -25,19 +16,8 @@ const struct TSeparadores {
     constexpr bool operator[](unsigned char c) const { return Es[c]; }
 } EsSeparador;
 
-char Mayuscula(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
 bool EmpiezaPor(const std::string& Texto, std::size_t En, const char* Prefijo) {
-    const std::size_t n = std::strlen(Prefijo);
-    if (Texto.size() - En < n)
-        return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (Mayuscula(Texto[En + i]) != Prefijo[i])
-            return false;
-    }
-    return true;
+    return IgualSinMayusculas(std::string_view(Texto).substr(En, std::strlen(Prefijo)), Prefijo);
 }
 
 // The month abbreviations of the loader's English and Spanish sessions.
@@ -49,8 +29,7 @@ const char* const Meses[][2] = {{"JAN", "ENE"}, {"FEB", "FEB"}, {"MAR", "MAR"}, 
 int MesNombrado(const char* Valor) {
     for (int m = 0; m < 12; ++m) {
         for (const char* Nombre : Meses[m]) {
-            if (Mayuscula(Valor[0]) == Nombre[0] && Mayuscula(Valor[1]) == Nombre[1] &&
-                Mayuscula(Valor[2]) == Nombre[2])
+            if (IgualSinMayusculas(std::string_view(Valor, 3), Nombre))
                 return m + 1;
         }
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The classes of bytes and the limits the flat file is read by, ASCII only: a byte of another
+// character set is never a digit, a letter or a blank to the loader's field rules.
+
+constexpr bool EsDigito(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+constexpr bool EsLetra(char c) {
+    return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
+}
+
+// What the loader trims around a field: blanks and tabs.
+constexpr bool EsBlanco(char c) {
+    return c == ' ' || c == '\t';
+}
+
+constexpr char Mayuscula(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Whether two texts are the same but for the case of their ASCII letters.
+constexpr bool IgualSinMayusculas(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Mayuscula(a[i]) != Mayuscula(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// A value without the blanks around it, as the loader trims a field.
+constexpr std::string_view SinBlancos(std::string_view Texto) {
+    while (!Texto.empty() && EsBlanco(Texto.front()))
+        Texto.remove_prefix(1);
+    while (!Texto.empty() && EsBlanco(Texto.back()))
+        Texto.remove_suffix(1);
+    return Texto;
+}
+
+// A longer line is skipped to its end, so that memory stays bounded whatever the file holds.
+constexpr std::size_t LongitudMaximaLinea = std::size_t(1) << 20;
+
+// UTF-8's byte-order mark, which the loader reads as data of the first field.
+constexpr std::string_view MarcaBom = "\xEF\xBB\xBF";

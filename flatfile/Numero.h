@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+// A number as written: a decimal comma, maybe dots between thousands (1.234,5 or 1.234.567), or
+// a decimal point (12.5); digits alone, or 1.234, say neither.
+enum class TNumero { coma, punto, nada };
+
+TNumero FormaNumero(std::string_view Texto);

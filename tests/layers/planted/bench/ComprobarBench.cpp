@@ -1,0 +1,2 @@
+#include "runtime/InputFile.h"
+#include <runtime/posix/MountTable.h>

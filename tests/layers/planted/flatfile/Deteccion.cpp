@@ -1,0 +1,5 @@
+#include "flatfile/Campos.h"
+#include "runtime/HostProfile.h"
+#include "generation/DatosGeneracion.h"
+#include "cli/Opciones.h"
+#include "runtime/windows/WideText.h"

@@ -1,0 +1,2 @@
+#include "database/OracleNames.h"
+#include "database/oracle/OracleIdentifier.h"
