@@ -10,22 +10,8 @@
 
 namespace {
 
-// The index of the terminator choice that writes `Caracter`.
-int IndiceTerminador(char Caracter) {
-    int i = 0;
-    while (i + 1 < static_cast<int>(std::size(Terminadores)) &&
-           Terminadores[i].Caracter[0] != Caracter)
-        ++i;
-    return i;
-}
-
 std::string Valores(std::size_t N) {
     return "(" + Cantidad(N) + (N == 1 ? " valor)" : " valores)");
-}
-
-bool Dada(const std::set<std::string>& Dadas, std::initializer_list<const char*> Nombres) {
-    return std::any_of(Nombres.begin(), Nombres.end(),
-                       [&](const char* Nombre) { return Dadas.count(Nombre) > 0; });
 }
 
 // What a line adds when the command line gave that choice.
@@ -49,38 +35,37 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
                                            const std::vector<TColumnaCarga>& Columnas,
                                            const TOpcionesCarga& Carga,
                                            const TDatosGeneracion& Datos) {
-    const std::set<std::string>& Dadas = Carga.Dadas;
+    const TEleccionesDadas& Dadas = Carga.Dadas;
     std::vector<std::string> Lineas;
     Lineas.push_back(
         "terminador: " + std::string(Terminadores[IndiceTerminador(Deteccion.Terminador)].Opcion) +
-        (Dada(Dadas, {"--terminador"})
-             ? SiDada(true)
-             : " (" + Cantidad(Deteccion.LineasConCampos) + " de las " +
-                   Cantidad(Deteccion.LineasMuestra) + " primeras líneas con los " +
-                   Cantidad(Columnas.size()) + " campos de la tabla)"));
+        (Dadas.Terminador ? SiDada(true)
+                          : " (" + Cantidad(Deteccion.LineasConCampos) + " de las " +
+                                Cantidad(Deteccion.LineasMuestra) + " primeras líneas con los " +
+                                Cantidad(Columnas.size()) + " campos de la tabla)"));
     Lineas.push_back(
         std::string("comillas: ") +
         (Deteccion.Comillas ? "sí" : "no se vieron; el archivo de control las admite") +
-        SiDada(Dada(Dadas, {"--sin-comillas"})));
+        SiDada(Dadas.IncluirOptionally.has_value()));
     Lineas.push_back(std::string("cabecera: ") +
                      (Deteccion.Cabecera ? "sí, la primera línea nombra las columnas" : "no") +
-                     SiDada(Dada(Dadas, {"--cabecera", "--saltar"})));
+                     SiDada(Dadas.Saltar.has_value()));
     Lineas.push_back(std::string("fin de registro: ") + (Deteccion.CrLf ? "CR LF" : "LF") +
-                     SiDada(Dada(Dadas, {"--fin-de-registro"})));
+                     SiDada(Dadas.FinDeRegistroCrLf.has_value()));
     Lineas.push_back("juego de caracteres: " + NombreJuego(Deteccion) +
-                     SiDada(Dada(Dadas, {"--juego-caracteres"})));
-    const bool MascaraDada = Dada(Dadas, {"--formato-fecha"});
+                     SiDada(Dadas.JuegoCaracteres.has_value()));
     for (const TColumnaCarga& Columna : Columnas) {
         const std::string& Nombre = Columna.NombreDescrito;
         if (const auto Fecha = Deteccion.Fechas.find(Nombre); Fecha != Deteccion.Fechas.end()) {
             const TFechaDetectada& f = Fecha->second;
             Lineas.push_back(Nombre + ": " +
-                             (f.Mascara.empty() ? f.Motivo + "; se deja la máscara común \"" +
-                                                      Datos.FormatoFecha + "\""
-                                                : f.Mascara) +
+                             (f.Mascara.empty()
+                                  ? f.Motivo + "; se deja la máscara común \"" +
+                                        Dadas.FormatoFecha.value_or(Datos.FormatoFecha) + "\""
+                                  : f.Mascara) +
                              " " + Valores(f.Valores) +
                              SiDada(!f.Mascara.empty() &&
-                                    (MascaraDada || Carga.Control.FormatosColumna.count(Nombre))));
+                                    (Dadas.FormatoFecha || Dadas.FormatosColumna.count(Nombre))));
         }
         if (const auto Coma = Deteccion.ComaDecimal.find(Nombre);
             Coma != Deteccion.ComaDecimal.end())
@@ -109,43 +94,15 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
     return Lineas;
 }
 
-void AplicarDeteccion(const TDeteccion& Deteccion, const TOpcionesCarga& Carga,
-                      TDatosGeneracion& Datos, TOpcionesControl& Opciones) {
-    const std::set<std::string>& Dadas = Carga.Dadas;
-    if (!Dada(Dadas, {"--terminador"}))
-        Datos.Terminador = IndiceTerminador(Deteccion.Terminador);
-    if (Deteccion.Cabecera && !Dada(Dadas, {"--cabecera", "--saltar"}))
-        Opciones.Saltar = 1;
-    if (Deteccion.CrLf && !Dada(Dadas, {"--fin-de-registro"}))
-        Opciones.FinDeRegistroCrLf = true;
-    if (!Dada(Dadas, {"--juego-caracteres"}))
-        Opciones.JuegoCaracteres = Deteccion.JuegoCaracteres;
-    if (!Dada(Dadas, {"--formato-fecha"})) {
-        for (const auto& [Nombre, Fecha] : Deteccion.Fechas) {
-            if (Fecha.Mascara.empty())
-                continue;
-            Opciones.FormatosColumna.emplace(Nombre, Fecha.Mascara);
-            // Fractions of a second are read only by a TIMESTAMP clause.
-            if (Fecha.Fraccion && Opciones.FormatoTimestamp.empty())
-                Opciones.FormatoTimestamp = Fecha.Mascara;
-        }
-    }
-    for (const auto& Coma : Deteccion.ComaDecimal)
-        Opciones.ColumnasComaDecimal.insert(Coma.first);
-    if (Deteccion.RegistrosCortos > 0)
-        Opciones.TrailingNullcols = true;
-}
-
 TDeteccion InformarDeteccion(const TLectorPlano& Leer, const std::string& Tabla,
                              const std::string& Ruta, const std::vector<TColumnaCarga>& Columnas,
                              const TOpcionesCarga& Carga, const TDatosGeneracion& Datos,
                              std::ostream& Salida) {
     TLecturaDeteccion Lectura;
     Lectura.Lineas = Carga.LineasDeteccion;
-    if (Carga.Dadas.count("--terminador"))
-        Lectura.Terminador = CaracterTerminador(Datos.Terminador)[0];
-    if (Carga.Dadas.count("--cabecera") || Carga.Dadas.count("--saltar"))
-        Lectura.Saltar = Carga.Control.Saltar;
+    if (Carga.Dadas.Terminador)
+        Lectura.Terminador = CaracterTerminador(*Carga.Dadas.Terminador)[0];
+    Lectura.Saltar = Carga.Dadas.Saltar;
     const TDeteccion Deteccion = DetectarPlano(Leer, ColumnasPlano(Columnas), Lectura);
     Salida << Visible(Tabla) << ": " << Cantidad(Deteccion.Lineas)
            << (Deteccion.Lineas == 1 ? " línea leída de " : " líneas leídas de ") << Visible(Ruta)

@@ -22,7 +22,3 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
                                            const std::vector<TColumnaCarga>& Columnas,
                                            const TOpcionesCarga& Carga,
                                            const TDatosGeneracion& Datos);
-
-// The detected choices put into a run's inputs and options where the command line gave none.
-void AplicarDeteccion(const TDeteccion& Deteccion, const TOpcionesCarga& Carga,
-                      TDatosGeneracion& Datos, TOpcionesControl& Opciones);

@@ -105,15 +105,15 @@ std::vector<TOpcion> OpcionesDelArchivoPlano() {
          "el terminador de campo (por omisión " +
              NombresTerminador[static_cast<std::size_t>(Inicio.Terminador)] + ")",
          [](TOpciones& o, const std::string& v) {
-             o.Datos.Terminador = Indice(NombresTerminador, v, "--terminador");
+             o.Carga.Dadas.Terminador = Indice(NombresTerminador, v, "--terminador");
          }},
         {"--sin-comillas", "", true, true,
          "los campos no van entre comillas (por omisión pueden ir)",
-         [](TOpciones& o, const std::string&) { o.Datos.IncluirOptionally = false; }},
+         [](TOpciones& o, const std::string&) { o.Carga.Dadas.IncluirOptionally = false; }},
         {"--formato-fecha", "MASCARA", true, true,
          "la máscara de las columnas de fecha (por omisión \"" + Inicio.FormatoFecha +
              "\"); comprobar sabe de DD, MM, YY, YYYY, MON, HH24, MI, SS y separadores",
-         [](TOpciones& o, const std::string& v) { o.Datos.FormatoFecha = v; }},
+         [](TOpciones& o, const std::string& v) { o.Carga.Dadas.FormatoFecha = v; }},
         {"--lineas", "N|todas", true, true,
          "lee solo las N primeras líneas del archivo plano, o todas (comprobar: por omisión "
          "todo el archivo; --detectar, con las dos órdenes: por omisión las " +
@@ -160,10 +160,10 @@ std::vector<TOpcion> OpcionesDeCarga() {
     return {
         {"--cabecera", "", true, false,
          "la primera línea del archivo plano nombra las columnas: el cargador la salta",
-         [](TOpciones& o, const std::string&) { o.Carga.Control.Saltar = 1; }},
+         [](TOpciones& o, const std::string&) { o.Carga.Dadas.Saltar = 1; }},
         {"--saltar", "N", true, false, "el cargador salta las N primeras líneas",
          [](TOpciones& o, const std::string& v) {
-             o.Carga.Control.Saltar = Cuenta(v, "--saltar", 0);
+             o.Carga.Dadas.Saltar = Cuenta(v, "--saltar", 0);
          }},
         {"--trailing-nullcols", "", true, false,
          "las columnas que faltan al final de un registro se cargan vacías",
@@ -178,13 +178,12 @@ std::vector<TOpcion> OpcionesDeCarga() {
         {"--juego-caracteres", "NOMBRE", true, false,
          "el juego de caracteres del archivo plano, como Oracle lo nombra (AL32UTF8, "
          "WE8ISO8859P1, ...)",
-         [](TOpciones& o, const std::string& v) { o.Carga.Control.JuegoCaracteres = v; }},
+         [](TOpciones& o, const std::string& v) { o.Carga.Dadas.JuegoCaracteres = v; }},
         {"--fin-de-registro", "lf|crlf", true, false,
          "cómo acaba cada registro; crlf para un archivo de Windows cargado en Unix (por omisión "
          "el del cargador)",
          [](TOpciones& o, const std::string& v) {
-             o.Carga.Control.FinDeRegistroCrLf =
-                 Indice({"lf", "crlf"}, v, "--fin-de-registro") == 1;
+             o.Carga.Dadas.FinDeRegistroCrLf = Indice({"lf", "crlf"}, v, "--fin-de-registro") == 1;
          }},
         {"--formato-fecha-columna", "COLUMNA=MASCARA", true, false,
          "la máscara de una columna de fecha en lugar de la común, la columna como la nombra la "
@@ -193,7 +192,7 @@ std::vector<TOpcion> OpcionesDeCarga() {
              const std::size_t Igual = v.find('=');
              if (Igual == std::string::npos || Igual == 0)
                  throw ErrorDeUso("--formato-fecha-columna necesita COLUMNA=MASCARA, no " + v);
-             if (!o.Carga.Control.FormatosColumna.emplace(v.substr(0, Igual), v.substr(Igual + 1))
+             if (!o.Carga.Dadas.FormatosColumna.emplace(v.substr(0, Igual), v.substr(Igual + 1))
                       .second)
                  throw ErrorDeUso("--formato-fecha-columna se dio dos veces para " +
                                   v.substr(0, Igual));
@@ -201,7 +200,7 @@ std::vector<TOpcion> OpcionesDeCarga() {
          true},
         {"--formato-timestamp", "MASCARA", true, false,
          "las columnas TIMESTAMP de Oracle se cargan como TIMESTAMP con esta máscara",
-         [](TOpciones& o, const std::string& v) { o.Carga.Control.FormatoTimestamp = v; }},
+         [](TOpciones& o, const std::string& v) { o.Carga.Dadas.FormatoTimestamp = v; }},
         {"--coma-decimal", "", true, false,
          "las columnas numéricas llevan coma decimal (y quizá puntos de millar)",
          [](TOpciones& o, const std::string&) { o.Carga.Control.ComaDecimal = true; }},
@@ -238,11 +237,11 @@ std::vector<TOpcion> OpcionesDeCarga() {
 }
 
 // Options that cannot be given together.
-void ComprobarJuntas(const std::set<std::string>& Dadas) {
+void ComprobarJuntas(const std::set<std::string>& Vistas) {
     static const std::pair<const char*, const char*> Excluyentes[] = {
         {"--cabecera", "--saltar"}, {"--pedir-password", "--cartera"}};
     for (const auto& [Una, Otra] : Excluyentes) {
-        if (Dadas.count(Una) && Dadas.count(Otra))
+        if (Vistas.count(Una) && Vistas.count(Otra))
             throw ErrorDeUso(std::string(Una) + " y " + Otra + " no van juntas");
     }
 }
@@ -307,7 +306,8 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
     else
         throw ErrorDeUso("orden desconocida: " + Argumentos[0]);
 
-    std::set<std::string>& Dadas = Resultado.Carga.Dadas;
+    // The options seen, for the rules of the command line itself.
+    std::set<std::string> Vistas;
     std::size_t i = 1;
     for (; i < Argumentos.size() && Argumentos[i] != "--"; ++i) {
         const std::string& Argumento = Argumentos[i];
@@ -326,9 +326,9 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
         const std::size_t Igual = Argumento.find('=');
         const std::string Nombre = Argumento.substr(0, Igual);
         const TOpcion& Opcion = Buscar(Nombre, Resultado.Orden);
-        if (!Opcion.Repetible && Dadas.count(Nombre))
+        if (!Opcion.Repetible && Vistas.count(Nombre))
             throw ErrorDeUso(Nombre + " se dio más de una vez");
-        Dadas.insert(Nombre);
+        Vistas.insert(Nombre);
         std::string Valor;
         if (Opcion.Valor.empty()) {
             if (Igual != std::string::npos)
@@ -357,11 +357,11 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
         throw ErrorDeUso("--esquema va con --todas");
     if (Resultado.CrearDirectorio && !Resultado.Directorio)
         throw ErrorDeUso("--crear-directorio va con --directorio");
-    ComprobarJuntas(Dadas);
+    ComprobarJuntas(Vistas);
     // generar reads the flat file only to detect.
-    if (Resultado.Orden == TOrden::generar && Dadas.count("--lineas") && !Resultado.Carga.Detectar)
+    if (Resultado.Orden == TOrden::generar && Vistas.count("--lineas") && !Resultado.Carga.Detectar)
         throw ErrorDeUso("--lineas no sirve con generar");
-    if (Dadas.count("--lineas"))
+    if (Vistas.count("--lineas"))
         Resultado.Carga.LineasDeteccion = Resultado.Lineas;
     if (!Resultado.Todas && Resultado.Tablas.empty())
         throw ErrorDeUso(Resultado.Orden == TOrden::generar ? "falta --tabla o --todas"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "generation/DatosGeneracion.h"
+#include "generation/DecisionCarga.h"
 #include "generation/OpcionesControl.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,8 +21,8 @@ struct TOpcionesCarga {
     bool Detectar = false;
     // The lines --detectar reads; nothing for the whole file.
     std::optional<std::uintmax_t> LineasDeteccion = 10000;
-    // Every option the command line gave: a detected choice never overrides one of them.
-    std::set<std::string> Dadas;
+    // The choices the command line gave, which a detected one never overrides.
+    TEleccionesDadas Dadas;
 };
 
 struct TOpciones {

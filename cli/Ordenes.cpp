@@ -181,10 +181,10 @@ std::string DirectorioDeSalida(const TOpciones& Opciones) {
     return Directorio;
 }
 
-// The columns of Datos.Tabla; a failure names the database asked.
-std::vector<TColumnaCarga> ColumnasDe(database::Query& Consulta, const TDatosGeneracion& Datos) {
+// Datos.Tabla described; a failure names the database asked.
+TTablaCarga TablaDe(database::Query& Consulta, const TDatosGeneracion& Datos) {
     try {
-        return DescribirTabla(Consulta, Datos.Alias, Datos.Tabla).Columnas;
+        return DescribirTabla(Consulta, Datos.Alias, Datos.Tabla);
     } catch (const std::exception& Error) {
         throw ErrorDeTabla("no se pudieron leer las columnas en " + LaBase(Datos.Alias), Error);
     }
@@ -227,7 +227,10 @@ std::string QueSeHacia(TPasoEscritura Paso, const TDatosGeneracion& Datos) {
 
 int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores, bool Progreso) {
     const runtime::HostProfile& Perfil = runtime::HostProfile::native();
+    // The choices given, which the checks see; detection fills the others for each table.
     TDatosGeneracion Base = Opciones.Datos;
+    TOpcionesControl BaseControl = Opciones.Carga.Control;
+    DecidirElecciones(Opciones.Carga.Dadas, nullptr, Base, BaseControl);
     Base.DirectorioBatch = DirectorioDeSalida(Opciones);
     std::optional<std::string> Fallo = Conectar(Opciones.Datos.Alias);
     if (Fallo && Opciones.Todas)
@@ -243,7 +246,7 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
             TDatosGeneracion Datos = Base;
             Datos.Tabla = Tabla;
             Datos.ArchivoControl = NombreArchivoControl(Base.DirectorioBatch, Tabla, Perfil);
-            TOpcionesControl Control = Opciones.Carga.Control;
+            TOpcionesControl Control = BaseControl;
             try {
                 Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
             } catch (const std::exception& Error) {
@@ -252,9 +255,11 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
             try {
                 // Only a run that could be written reads its flat file.
                 TCargaPreparada Carga = PrepararCarga(Consulta, Datos, Control.Login);
-                if (Opciones.Carga.Detectar)
-                    AplicarDeteccion(Detectar(Carga.Tabla.Columnas, Opciones, Carga.Datos, Salida),
-                                     Opciones.Carga, Carga.Datos, Control);
+                if (Opciones.Carga.Detectar) {
+                    const TDeteccion Deteccion =
+                        Detectar(Carga.Tabla.Columnas, Opciones, Carga.Datos, Salida);
+                    DecidirElecciones(Opciones.Carga.Dadas, &Deteccion, Carga.Datos, Control);
+                }
                 EscribirCarga(Carga, Control);
             } catch (const ErrorDePaso& Error) {
                 throw ErrorDeTabla(QueSeHacia(Error.Paso(), Datos), Error);
@@ -270,14 +275,6 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
 }
 
 int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores) {
-    TLecturaPlano Lectura;
-    const std::string Terminador = CaracterTerminador(Opciones.Datos.Terminador);
-    if (!Terminador.empty())
-        Lectura.Terminador = Terminador[0];
-    Lectura.IncluirOptionally = Opciones.Datos.IncluirOptionally;
-    Lectura.FormatoFecha = Opciones.Datos.FormatoFecha;
-    Lectura.FinDeRegistro = runtime::HostProfile::native().loaderRecordEnd;
-    Lectura.Lineas = Opciones.Lineas;
     bool Hallado = false;
 
     const std::optional<std::string> Fallo = Conectar(Opciones.Datos.Alias);
@@ -293,13 +290,18 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
             } catch (const std::exception& Error) {
                 throw ErrorDeTabla("no se puede comprobar", Error);
             }
-            const std::vector<TColumnaCarga> Columnas = ColumnasDe(Consulta, Datos);
+            const TTablaCarga Descrita = TablaDe(Consulta, Datos);
+            std::optional<TDeteccion> Deteccion;
             if (Opciones.Carga.Detectar)
-                Detectar(Columnas, Opciones, Datos, Salida);
+                Deteccion = Detectar(Descrita.Columnas, Opciones, Datos, Salida);
+            TOpcionesControl Control = Opciones.Carga.Control;
+            DecidirElecciones(Opciones.Carga.Dadas, Deteccion ? &*Deteccion : nullptr, Datos,
+                              Control);
+            const TLecturaPlano Lectura{FormaRegistros(Datos, Control), Opciones.Lineas};
             TInformeComprobacion Informe(Tabla, Salida);
             const TResumenPlano Resumen =
                 LeerPlano(Datos.ArchivoPlano, [&](const TLectorPlano& Leer) {
-                    return ComprobarPlano(Leer, ColumnasPlano(Columnas), Lectura,
+                    return ComprobarPlano(Leer, Tratamientos(Descrita, Datos, Control), Lectura,
                                           [&](const THallazgo& h) { Informe.Hallazgo(h); });
                 });
             Informe.Final(Resumen, Datos.ArchivoPlano);

@@ -11,27 +11,35 @@ namespace {
 
 using TFinDeRegistro = runtime::HostProfile::RecordEnd;
 
+bool EsUtf8(const std::string& Juego) {
+    return Juego == "AL32UTF8" || Juego == "UTF8";
+}
+
 std::string DelCampo(const THallazgo& h) {
     return "el campo " + Cantidad(h.Campo) + " (" + h.Columna->Nombre + ")";
 }
 
 class TComprobacion {
 public:
-    TComprobacion(const std::vector<TColumnaPlano>& Columnas, const TLecturaPlano& Lectura,
+    TComprobacion(const std::vector<TTratamiento>& Columnas, const TLecturaPlano& Lectura,
                   const std::function<void(const THallazgo&)>& Receptor)
-        : m_columnas(Columnas), m_lectura(Lectura), m_receptor(Receptor),
-          m_mascara(TMascaraFecha::Leer(Lectura.FormatoFecha)),
-          m_partido{Lectura.Terminador.has_value(), Lectura.Terminador.value_or('\0'),
-                    Lectura.IncluirOptionally} {
-        bool HayFechas = false;
-        for (const TColumnaPlano& Columna : Columnas) {
-            const bool Fecha = Columna.Clase == TClaseColumna::fecha;
-            HayFechas = HayFechas || Fecha;
-            m_esFecha.push_back(m_mascara && Fecha);
+        : m_columnas(Columnas), m_lectura(Lectura),
+          m_receptor(Receptor), m_partido{Lectura.Forma.Terminador.has_value(),
+                                          Lectura.Forma.Terminador.value_or('\0'),
+                                          Lectura.Forma.Comillas} {
+        std::vector<std::string> Desconocidas;
+        for (const TTratamiento& Columna : Columnas) {
+            m_mascaras.emplace_back();
+            if (Columna.Columna.Clase != TClaseColumna::fecha)
+                continue;
+            m_mascaras.back() = TMascaraFecha::Leer(Columna.Mascara);
+            if (!m_mascaras.back() && std::find(Desconocidas.begin(), Desconocidas.end(),
+                                                Columna.Mascara) == Desconocidas.end())
+                Desconocidas.push_back(Columna.Mascara);
         }
-        if (HayFechas && !m_mascara) {
+        for (const std::string& Mascara : Desconocidas) {
             THallazgo Aviso{TClaseHallazgo::mascaraDesconocida};
-            Aviso.Mascara = m_lectura.FormatoFecha;
+            Aviso.Mascara = Mascara;
             m_receptor(Aviso);
         }
     }
@@ -40,9 +48,12 @@ public:
         ++m_resumen.Lineas;
         m_hallazgos = false;
         if (m_resumen.Lineas == 1) {
-            m_crLfTermina = Fin == TFinLinea::crLf;
+            m_crLfTermina = m_lectura.Forma.FinCrLf || Fin == TFinLinea::crLf;
             if (std::string_view(Texto, Longitud).substr(0, MarcaBom.size()) == MarcaBom) {
-                Hallazgo(TClaseHallazgo::bom);
+                // Oracle Database Utilities, "Using Byte Order Marks (BOMs)": a loader reading
+                // UTF-8 skips the mark; any other character set reads it as data.
+                if (!EsUtf8(m_lectura.Forma.JuegoCaracteres))
+                    Hallazgo(TClaseHallazgo::bom);
                 Texto += MarcaBom.size();
                 Longitud -= MarcaBom.size();
             }
@@ -52,7 +63,8 @@ public:
             THallazgo Larga = De(TClaseHallazgo::larga);
             Larga.Tope = m_lectura.LongitudMaxima;
             Hallazgo(Larga);
-        } else if (!(m_resumen.Lineas == 1 && EsCabecera(Texto, Longitud))) {
+        } else if (m_resumen.Lineas > m_lectura.Forma.Saltar &&
+                   !(m_resumen.Lineas == 1 && EsCabecera(Texto, Longitud))) {
             Campos(Texto, Longitud);
         }
         if (m_hallazgos)
@@ -81,7 +93,9 @@ private:
 
     // The loader's record end, as the documentation of its stream record format gives it.
     void FinDeLinea(TFinLinea Fin) {
-        if (m_lectura.FinDeRegistro == TFinDeRegistro::firstFound && m_crLfTermina) {
+        if ((m_lectura.Forma.FinCrLf ||
+             m_lectura.Forma.FinDelCargador == TFinDeRegistro::firstFound) &&
+            m_crLfTermina) {
             if (Fin == TFinLinea::lf)
                 Hallazgo(TClaseHallazgo::lfSuelto);
         } else if (Fin == TFinLinea::crLf) {
@@ -102,7 +116,7 @@ private:
                     Valor.back() == '"')
                     Valor = Valor.substr(1, Valor.size() - 2);
                 Nombres = Nombres && Campo.Numero < m_columnas.size() &&
-                          IgualSinMayusculas(Valor, m_columnas[Campo.Numero].Nombre);
+                          IgualSinMayusculas(Valor, m_columnas[Campo.Numero].Columna.Nombre);
             });
         if (!Nombres || Abierta || Numero != m_columnas.size())
             return false;
@@ -114,13 +128,15 @@ private:
         bool Abierta = false;
         const std::size_t Numero = PartirCampos(
             Texto, Longitud, m_partido, m_valor, Abierta,
-            [&](std::size_t n) { return n < m_esFecha.size() && m_esFecha[n]; },
+            [&](std::size_t n) { return n < m_mascaras.size() && m_mascaras[n]; },
             [&](const TCampoPlano& Leido) {
                 Campo(Leido.Numero, Leido.Longitud, Leido.Valor, Leido.Final);
             });
         if (Abierta)
             Hallazgo(TClaseHallazgo::comillas);
-        if (Numero != m_columnas.size()) {
+        // TRAILING NULLCOLS: the columns missing at the end load as nulls.
+        const bool Cortos = Numero < m_columnas.size() && m_columnas[Numero].PuedeFaltar;
+        if (Numero != m_columnas.size() && !Cortos) {
             THallazgo h = De(TClaseHallazgo::campos);
             h.Cuenta = Numero;
             h.Tope = m_columnas.size();
@@ -131,7 +147,7 @@ private:
     void Campo(std::size_t Numero, std::size_t Tamano, const char* Valor, const char* Final) {
         if (Numero >= m_columnas.size())
             return;
-        const TColumnaPlano& Columna = m_columnas[Numero];
+        const TColumnaPlano& Columna = m_columnas[Numero].Columna;
         THallazgo h = De(TClaseHallazgo::longitud);
         h.Campo = Numero + 1;
         h.Columna = &Columna;
@@ -141,20 +157,20 @@ private:
             Hallazgo(h);
         }
         const std::size_t Largo = static_cast<std::size_t>(Final - Valor);
-        if (m_esFecha[Numero] && !m_mascara->Casa(Valor, Largo)) {
+        const std::optional<TMascaraFecha>& Mascara = m_mascaras[Numero];
+        if (Mascara && !Mascara->Casa(Valor, Largo)) {
             h.Clase = TClaseHallazgo::fecha;
             h.Valor = std::string_view(Valor, Largo);
-            h.Mascara = m_lectura.FormatoFecha;
+            h.Mascara = m_columnas[Numero].Mascara;
             Hallazgo(h);
         }
     }
 
-    const std::vector<TColumnaPlano>& m_columnas;
+    const std::vector<TTratamiento>& m_columnas;
     const TLecturaPlano& m_lectura;
     const std::function<void(const THallazgo&)>& m_receptor;
-    const std::optional<TMascaraFecha> m_mascara;
     const TPartidoCampos m_partido;
-    std::vector<char> m_esFecha; // not vector<bool>: read for every field
+    std::vector<std::optional<TMascaraFecha>> m_mascaras; // for the date columns whose mask reads
     std::string m_valor;
     TResumenPlano m_resumen;
     bool m_hallazgos = false;
@@ -202,7 +218,7 @@ std::string TextoHallazgo(const THallazgo& h) {
     return {};
 }
 
-TResumenPlano ComprobarPlano(const TLectorPlano& Leer, const std::vector<TColumnaPlano>& Columnas,
+TResumenPlano ComprobarPlano(const TLectorPlano& Leer, const std::vector<TTratamiento>& Columnas,
                              const TLecturaPlano& Lectura,
                              const std::function<void(const THallazgo&)>& Hallazgo) {
     TComprobacion Comprobacion(Columnas, Lectura, Hallazgo);

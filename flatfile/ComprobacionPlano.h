@@ -3,7 +3,7 @@
 #include "flatfile/Caracteres.h"
 #include "flatfile/Columna.h"
 #include "flatfile/Lineas.h"
-#include "runtime/HostProfile.h"
+#include "flatfile/Tratamiento.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,10 +14,7 @@
 #include <vector>
 
 struct TLecturaPlano {
-    std::optional<char> Terminador; // none: the record is one field
-    bool IncluirOptionally = true;
-    std::string FormatoFecha = "DD MM YYYY";
-    runtime::HostProfile::RecordEnd FinDeRegistro = runtime::HostProfile::RecordEnd::lineFeed;
+    TFormaRegistros Forma;
     std::optional<std::uintmax_t> Lineas; // the whole file when none
     std::size_t LongitudMaxima = LongitudMaximaLinea;
 };
@@ -60,8 +57,8 @@ struct TResumenPlano {
 };
 
 // Reads the flat file to its end (or Lectura.Lineas lines) and hands `Hallazgo` each thing that
-// will not load into `Columnas`. Memory does not grow with the file. A field's length is that of
-// its value without the enclosure, a doubled quote inside counting as one.
-TResumenPlano ComprobarPlano(const TLectorPlano& Leer, const std::vector<TColumnaPlano>& Columnas,
+// will not load into the columns `Columnas` treat. Memory does not grow with the file. A field's
+// length is that of its value without the enclosure, a doubled quote inside counting as one.
+TResumenPlano ComprobarPlano(const TLectorPlano& Leer, const std::vector<TTratamiento>& Columnas,
                              const TLecturaPlano& Lectura,
                              const std::function<void(const THallazgo&)>& Hallazgo);

@@ -2,6 +2,7 @@
 
 #include "flatfile/Caracteres.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -49,13 +50,13 @@ std::optional<TMascaraFecha> TMascaraFecha::Leer(const std::string& Mascara) {
     // Longer elements first: YYYY before YY, HH24 before anything of one letter.
     static const std::pair<const char*, TPaso> Nombres[] = {
         {"YYYY", {TElemento::numero, anio, 4, 1, 9999}},
-        {"HH24", {TElemento::numero, otra, 2, 0, 23}},
+        {"HH24", {TElemento::numero, hora, 2, 0, 23}},
         {"MON", {TElemento::mesNombre, mes, 3, 1, 12}},
         {"YY", {TElemento::numero, otra, 2, 0, 99}},
         {"DD", {TElemento::numero, dia, 2, 1, 31}},
         {"MM", {TElemento::numero, mes, 2, 1, 12}},
-        {"MI", {TElemento::numero, otra, 2, 0, 59}},
-        {"SS", {TElemento::numero, otra, 2, 0, 59}},
+        {"MI", {TElemento::numero, hora, 2, 0, 59}},
+        {"SS", {TElemento::numero, hora, 2, 0, 59}},
     };
     TMascaraFecha Leida;
     for (std::size_t i = 0; i < Mascara.size();) {
@@ -89,8 +90,14 @@ bool TMascaraFecha::Casa(const char* Valor, std::size_t Longitud) const {
         --Fin;
     if (p == Fin)
         return true;
-    int Partes[partes] = {0, 0, -1, 0};
-    for (const TPaso& Paso : m_pasos) {
+    int Partes[partes] = {0, 0, -1, 0, 0};
+    for (std::size_t i = 0; i < m_pasos.size(); ++i) {
+        const TPaso& Paso = m_pasos[i];
+        // The time fields at the end of the mask may be left out of the value.
+        if (p == Fin && std::all_of(m_pasos.begin() + i, m_pasos.end(), [](const TPaso& Resto) {
+                return Resto.Elemento == TElemento::separador || Resto.Parte == hora;
+            }))
+            break;
         const char* const Antes = p;
         switch (Paso.Elemento) {
         case TElemento::separador:

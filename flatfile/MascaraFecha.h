@@ -19,7 +19,7 @@ public:
 private:
     enum class TElemento : std::uint8_t { numero, mesNombre, separador };
     // Where a number goes, for the day-of-month check.
-    enum TParte : std::uint8_t { dia, mes, anio, otra, partes };
+    enum TParte : std::uint8_t { dia, mes, anio, hora, otra, partes };
     struct TPaso {
         TElemento Elemento;
         TParte Parte;

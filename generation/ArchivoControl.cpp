@@ -1,5 +1,6 @@
 #include "generation/ArchivoControl.h"
 
+#include "generation/DecisionCarga.h"
 #include "runtime/Paths.h"
 #include "runtime/TextFile.h"
 
@@ -12,43 +13,28 @@ std::string CaracterTerminador(int Terminador) {
 
 namespace {
 
-using database::FieldType;
-
-// The longest field the loader takes when the control file gives no length.
-constexpr std::size_t LongitudPorOmision = 255;
-
 // A number written with a decimal comma and, maybe, dots between thousands, whatever the
 // session's NLS settings: the dots are dropped and the comma is the decimal character that the
-// format's D stands for. The format has the 38 digits a NUMBER holds.
-std::string ComaDecimal(const std::string& Nombre) {
+// model's D stands for.
+std::string ComaDecimal(const std::string& Nombre, const std::string& Modelo) {
     // The bind variable names the column as the field does; inside the SQL string a double
     // quote is written with a backslash.
     std::string Variable;
     for (char c : Nombre)
         Variable += c == '"' ? std::string("\\\"") : std::string(1, c);
-    return " \"TO_NUMBER(REPLACE(:" + Variable +
-           ", '.'), '9999999999999999999999999999D9999999999', "
-           "'NLS_NUMERIC_CHARACTERS='',.''')\"";
+    return " \"TO_NUMBER(REPLACE(:" + Variable + ", '.'), '" + Modelo +
+           "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
 }
 
 // What follows a column's name: its length, its date mask or its conversion.
-std::string Clausula(const TColumnaCarga& Columna, const TDatosGeneracion& Datos,
-                     const TOpcionesControl& Opciones) {
-    if (Columna.Tipo == FieldType::ftString && Columna.Longitud > LongitudPorOmision)
-        return " CHAR(" + std::to_string(Columna.Longitud) + ")";
-    if (Columna.Tipo == FieldType::ftMemo && Opciones.LongitudLob > 0)
-        return " CHAR(" + std::to_string(Opciones.LongitudLob) + ")";
-    if (EsFecha(Columna.Tipo)) {
-        const bool Timestamp = Columna.Timestamp && !Opciones.FormatoTimestamp.empty();
-        const auto Propia = Opciones.FormatosColumna.find(Columna.NombreDescrito);
-        const std::string& Mascara = Propia != Opciones.FormatosColumna.end() ? Propia->second
-                                     : Timestamp ? Opciones.FormatoTimestamp
-                                                 : Datos.FormatoFecha;
-        return std::string(Timestamp ? "   TIMESTAMP \"" : "   DATE \"") + Mascara + "\"";
-    }
-    if (EsNumero(Columna.Tipo) &&
-        (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(Columna.NombreDescrito)))
-        return ComaDecimal(Columna.Nombre);
+std::string Clausula(const std::string& Nombre, const TTratamiento& Tratamiento) {
+    if (Tratamiento.LongitudCampo > 0)
+        return " CHAR(" + std::to_string(Tratamiento.LongitudCampo) + ")";
+    if (Tratamiento.Columna.Clase == TClaseColumna::fecha)
+        return std::string(Tratamiento.Timestamp ? "   TIMESTAMP \"" : "   DATE \"") +
+               Tratamiento.Mascara + "\"";
+    if (!Tratamiento.Numero.ModeloComaDecimal.empty())
+        return ComaDecimal(Nombre, Tratamiento.Numero.ModeloComaDecimal);
     return "";
 }
 
@@ -79,9 +65,11 @@ void EscribirArchivoControl(const TDatosGeneracion& Datos, const TTablaCarga& Ta
         Archivo.writeLine("TRAILING NULLCOLS");
     Archivo.writeLine("(");
 
+    const std::vector<TTratamiento> Columnas = Tratamientos(Tabla, Datos, Opciones);
     std::string Separador;
-    for (const auto& Columna : Tabla.Columnas) {
-        Archivo.write(Separador + "        " + Columna.Nombre + Clausula(Columna, Datos, Opciones));
+    for (std::size_t i = 0; i < Columnas.size(); ++i) {
+        Archivo.write(Separador + "        " + Tabla.Columnas[i].Nombre +
+                      Clausula(Tabla.Columnas[i].Nombre, Columnas[i]));
         Separador = "," + Perfil.lineEnd;
     }
     Archivo.writeLine("  )");

@@ -1,9 +1,47 @@
 #pragma once
 
 #include "flatfile/Columna.h"
+#include "flatfile/Deteccion.h"
+#include "flatfile/Tratamiento.h"
 #include "generation/DatosGeneracion.h"
+#include "generation/OpcionesControl.h"
+#include "runtime/HostProfile.h"
 
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
+
+// The choices a front end gave among those that reading the flat file could make otherwise.
+// What is set here always wins over what was detected.
+struct TEleccionesDadas {
+    std::optional<int> Terminador;
+    std::optional<bool> IncluirOptionally;
+    std::optional<std::size_t> Saltar;
+    std::optional<bool> FinDeRegistroCrLf;
+    std::optional<std::string> JuegoCaracteres;
+    std::optional<std::string> FormatoFecha;            // the common mask
+    std::map<std::string, std::string> FormatosColumna; // by column, as the database names it
+    std::optional<std::string> FormatoTimestamp;
+};
+
+// Puts each choice into the run's inputs and options: the given one, else the one `Deteccion`
+// found when the file was read first, else the start value already there.
+void DecidirElecciones(const TEleccionesDadas& Dadas, const TDeteccion* Deteccion,
+                       TDatosGeneracion& Datos, TOpcionesControl& Opciones);
+
+// The index of the terminator choice that writes `Caracter`.
+int IndiceTerminador(char Caracter);
 
 // The described columns as the flat file's reading knows them.
 std::vector<TColumnaPlano> ColumnasPlano(const std::vector<TColumnaCarga>& Columnas);
+
+// Each column's treatment, in the table's order: what the control file writes and the check
+// reads by.
+std::vector<TTratamiento> Tratamientos(const TTablaCarga& Tabla, const TDatosGeneracion& Datos,
+                                       const TOpcionesControl& Opciones);
+
+// How the loader will split the flat file into records and fields.
+TFormaRegistros FormaRegistros(const TDatosGeneracion& Datos, const TOpcionesControl& Opciones,
+                               const runtime::HostProfile& Perfil = runtime::HostProfile::native());

@@ -180,11 +180,11 @@ TEST_F(Comprobar, TheTableInThePathIsCheckedAsGenerarChecksIt) {
 }
 
 TEST(InformeComprobacion, AFewFindingsOfEachKindAreShownAndTheRestCounted) {
-    std::vector<TColumnaPlano> columnas(2);
-    columnas[1].Nombre = "B\x1b[2J";
-    columnas[1].Longitud = 1;
+    std::vector<TTratamiento> columnas(2);
+    columnas[1].Columna.Nombre = "B\x1b[2J";
+    columnas[1].Columna.Longitud = 1;
     TLecturaPlano lectura;
-    lectura.Terminador = ';';
+    lectura.Forma.Terminador = ';';
     std::string texto;
     for (int i = 0; i < 10000; ++i)
         texto += i % 2 ? "a;bb\n" : "a\n";

@@ -219,6 +219,22 @@ TEST_F(Deteccion, ComprobarReportsTheSameAndWritesNothing) {
     }
 }
 
+TEST_F(Deteccion, ComprobarChecksByTheChoicesGenerarMakes) {
+    for (const Muestra& m : muestras) {
+        const TResultado r = ejecutar({"comprobar", "--tabla", m.cambios ? "CAMBIOS" : "EMPLEADOS",
+                                       "--archivo-plano", plano(m.datos), "--detectar"});
+        // A DATE column of the local database cannot keep fractions of a second: those values
+        // do not fit the common mask it keeps.
+        const bool Fracciones = m.cambios;
+        EXPECT_EQ(r.Estado, Fracciones ? 1 : 0) << m.nombre << "\n" << r.Salida;
+        EXPECT_NE(r.Salida.find(Fracciones ? "(MOMENTO) no casa con la máscara \"DD MM YYYY\""
+                                           : ", 0 con hallazgos"),
+                  std::string::npos)
+            << m.nombre << "\n"
+            << r.Salida;
+    }
+}
+
 TEST_F(Deteccion, AFlatFileThatCannotBeReadFailsItsTable) {
     const TResultado r = generar("EMPLEADOS", m_dir / "no-existe.txt");
     EXPECT_EQ(r.Estado, 1);

@@ -149,20 +149,21 @@ TEST(OpcionesCargaUso, BadUsageIsOneLineAndStatusTwo) {
     }
 }
 
-TEST(OpcionesCargaUso, ReadIntoTheLoadOptionsWithTheOthersNoted) {
+TEST(OpcionesCargaUso, ReadIntoTheLoadOptionsWithTheGivenChoicesTyped) {
     const TOpciones o = LeerOpciones({"generar", "--tabla", "T", "--terminador", "coma",
                                       "--formato-fecha-columna", "A=DD", "--formato-fecha-columna",
                                       "B=MM", "--detectar", "--lineas", "todas", "--errores=0"});
-    EXPECT_EQ(o.Datos.Terminador, 1);
+    EXPECT_EQ(o.Carga.Dadas.Terminador, 1);
     EXPECT_EQ(o.Tablas, std::vector<std::string>{"T"});
-    EXPECT_EQ(o.Carga.Control.FormatosColumna,
+    EXPECT_EQ(o.Carga.Dadas.FormatosColumna,
               (std::map<std::string, std::string>{{"A", "DD"}, {"B", "MM"}}));
     EXPECT_TRUE(o.Carga.Detectar);
     EXPECT_FALSE(o.Carga.LineasDeteccion);
     EXPECT_EQ(o.Carga.Control.Errores, 0u);
-    EXPECT_EQ(o.Carga.Dadas,
-              (std::set<std::string>{"--tabla", "--terminador", "--formato-fecha-columna",
-                                     "--detectar", "--lineas", "--errores"}));
+    // What detection may choose is given only where an option said so.
+    EXPECT_FALSE(o.Carga.Dadas.Saltar);
+    EXPECT_FALSE(o.Carga.Dadas.FormatoFecha);
+    EXPECT_FALSE(o.Carga.Dadas.JuegoCaracteres);
     EXPECT_EQ(LeerOpciones({"generar", "--tabla", "T", "--detectar"}).Carga.LineasDeteccion,
               std::optional<std::size_t>(10000));
 }

@@ -13,9 +13,9 @@ std::string Texto(const THallazgo& h) {
 } // namespace
 
 TEST(ComprobacionPlano, ALongLineIsReportedAndTheReadingGoesOnAcrossBlocks) {
-    const std::vector<TColumnaPlano> columnas(2);
+    const std::vector<TTratamiento> columnas(2);
     TLecturaPlano lectura;
-    lectura.Terminador = ';';
+    lectura.Forma.Terminador = ';';
     lectura.LongitudMaxima = 10;
     const std::string texto =
         "a;b\n" + std::string(100000, 'x') + "\na;b;c\nabcdefghi;\n" + std::string(11, 'y');
