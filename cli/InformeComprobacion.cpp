@@ -3,6 +3,8 @@
 #include "cli/TextoVisible.h"
 #include "flatfile/Cantidad.h"
 
+#include <iterator>
+
 namespace {
 
 // What the count of the findings not written says of them.

@@ -2,6 +2,8 @@
 
 #include "generation/ArchivoControl.h"
 
+#include <iterator>
+
 namespace {
 
 TClaseColumna Clase(database::FieldType Tipo) {
