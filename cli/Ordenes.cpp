@@ -72,8 +72,19 @@ public:
 // table "not found"; the places looked at say more.
 void ComprobarConfiguracion(const std::string& Alias) {
     database::Engine& Motor = database::Engine::instance();
-    if (Motor.config().found())
+    const database::Config& Configuracion = Motor.config();
+    if (Configuracion.found()) {
+        if (!Alias.empty() && !Configuracion.alias(Alias)) {
+            std::string Conocidos;
+            for (const auto& Otro : Configuracion.aliases())
+                Conocidos += (Conocidos.empty() ? "" : ", ") + Otro.name;
+            throw ErrorDeLaOrden("el alias " + Alias + " no está en la configuración del motor (" +
+                                 Configuracion.path() + "); " +
+                                 (Conocidos.empty() ? "no tiene ningún alias"
+                                                    : "sus alias son " + Conocidos));
+        }
         return;
+    }
     std::string Lugares;
     const std::vector<std::string> Buscados = database::Config::places();
     for (std::size_t i = 0; i < Buscados.size(); ++i)
@@ -84,8 +95,8 @@ void ComprobarConfiguracion(const std::string& Alias) {
     std::vector<std::string> Tablas;
     Motor.tableNames(Alias, false, Tablas);
     if (Tablas.empty())
-        throw ErrorDeLaOrden(Falta + ", y la base de datos local por omisión (en el directorio "
-                                     "de trabajo) falta o no tiene tablas");
+        throw ErrorDeLaOrden(Falta + ", y la base de datos local por omisión, " +
+                             Configuracion.localDatabase() + ", falta o no tiene tablas");
 }
 
 // The alias's connection, made once before any table, or the reason it failed. A refused

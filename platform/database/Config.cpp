@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "runtime/ConfigPlaces.h"
+#include "runtime/Directories.h"
 #include "runtime/FileReading.h"
 #include "runtime/Trim.h"
 
@@ -96,6 +97,19 @@ std::string ConfigSection::value(const std::string& key) const {
     return {};
 }
 
+std::string ConfigSection::origin(const std::string& key, const std::string& file) const {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (equalsIgnoringCase(entries[i].first, key))
+            return entries[i].first + ", line " + std::to_string(lines[i]) + " of " + file;
+    }
+    return {};
+}
+
+std::string Config::localDatabase() const {
+    return runtime::absolutePath(localDatabaseIsDefault() ? "local.sqlite"
+                                                          : engineValue("LOCAL DATABASE"));
+}
+
 std::vector<std::string> Config::places() {
     if (const char* explicitPath = std::getenv("DBENGINE_CONFIG"); explicitPath && *explicitPath)
         return {explicitPath};
@@ -117,7 +131,7 @@ ConfigSection* Config::addSection(const std::string& name) {
     }
     if (!m_aliasIndex.emplace(name, m_aliases.size()).second)
         return nullptr;
-    return &m_aliases.emplace_back(ConfigSection{name, {}});
+    return &m_aliases.emplace_back(ConfigSection{name, {}, {}});
 }
 
 const ConfigSection* Config::alias(const std::string& name) const {
@@ -133,6 +147,7 @@ Config Config::load(const std::string& path) {
         failToStart(path + ": " + e.what());
     }
     Config config;
+    config.m_path = path;
     config.m_found = text.has_value();
     if (text)
         config.read(*text, path);
@@ -193,6 +208,7 @@ void Config::read(const std::string& text, const std::string& path) {
             if (!current)
                 fail("an entry before any section");
             const std::string rest = line.substr(stop + 1);
+            current->lines.push_back(lines.number());
             value = &current->entries
                          .emplace_back(runtime::trim(line.substr(0, stop)),
                                        runtime::trim(rest.substr(0, beforeComment(rest, ""))))

@@ -12,9 +12,13 @@ namespace database {
 struct ConfigSection {
     std::string name;
     std::vector<std::pair<std::string, std::string>> entries; // in file order, keys as written
+    std::vector<std::size_t> lines; // the file's line of each entry, at the entry's index
 
     // The value of `key`, compared without regard to case; empty when absent.
     std::string value(const std::string& key) const;
+    // Where `key` got its value, as "KEY, line N of FILE" for messages that send the user there;
+    // empty when the section does not set it.
+    std::string origin(const std::string& key, const std::string& file) const;
 };
 
 // The engine's own configuration: [ENGINE] and one section per alias, in the file's order.
@@ -39,16 +43,23 @@ public:
     const ConfigSection& engine() const { return m_engine; }
     // Whether a file was there to read; without one the configuration is empty.
     bool found() const { return m_found; }
+    // The file it was read from, or would have been.
+    const std::string& path() const { return m_path; }
     std::string engineValue(const std::string& key) const { return m_engine.value(key); }
+    // What the empty alias name opens, made absolute: LOCAL DATABASE, else local.sqlite in the
+    // working directory.
+    std::string localDatabase() const;
+    bool localDatabaseIsDefault() const { return engineValue("LOCAL DATABASE").empty(); }
 
 private:
     void read(const std::string& text, const std::string& path);
     // The new section a header names, or null when the file already had it.
     ConfigSection* addSection(const std::string& name);
 
-    ConfigSection m_engine{engineSection, {}};
+    ConfigSection m_engine{engineSection, {}, {}};
     bool m_engineSeen = false;
     bool m_found = false;
+    std::string m_path;
     std::vector<ConfigSection> m_aliases;
     std::unordered_map<std::string, std::size_t> m_aliasIndex; // by exact name, into m_aliases
 };

@@ -95,7 +95,8 @@ TEST_F(Catalogo, AFailedListingEmptiesTheListAndRestoresTheCursorFirst) {
     emit m_frm.CmbBoxAlias->changed();
     EXPECT_TRUE(cursorNormalAlMostrar);
     EXPECT_EQ(texto,
-              QString::fromStdString("Database file not found: " + m_dir / "falta.sqlite" + "."));
+              QString::fromStdString("Database file not found: " + m_dir / "falta.sqlite" +
+                                     " (PATH, line 8 of " + m_dir.path() + "/dbengine.ini)."));
     EXPECT_EQ(m_frm.LstBoxTablas->count(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

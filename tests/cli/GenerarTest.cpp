@@ -215,11 +215,8 @@ TEST_F(Generar, EveryFailureIsOneLineNamingItsTableWhatWasDoneAndWhere) {
           " "},
          "EMPLEADOS: no se puede generar: Formato de fecha no válido\n"},
         {{"--alias", "NINGUNO", "--todas", "--archivo-plano", "p", "--usuario", "SCOTT"},
-         "lindqual-cli: no se pudo conectar al alias NINGUNO: Invalid alias name NINGUNO\n"},
-        {{"--alias", "NINGUNO", "--tabla", "A", "--tabla", "B", "--archivo-plano", "p", "--usuario",
-          "SCOTT"},
-         "A: no se pudo conectar al alias NINGUNO: Invalid alias name NINGUNO\n"
-         "B: no se pudo conectar al alias NINGUNO: Invalid alias name NINGUNO\n"},
+         "lindqual-cli: el alias NINGUNO no está en la configuración del motor (" + m_dir.path() +
+             "/dbengine.ini); no tiene ningún alias\n"},
         {{"--tabla", "EMPLEADOS", "--archivo-plano", "p", "--usuario", "SCOTT"},
          "EMPLEADOS: no se pudo escribir " + ocupado + perfil.separator +
              "EMPLEADOS.ctl: File access denied\n",
@@ -240,6 +237,21 @@ TEST_F(Generar, EveryFailureIsOneLineNamingItsTableWhatWasDoneAndWhere) {
     EXPECT_EQ(archivos(out), (std::set<std::string>{"EMPLEADOS" + extension, "EMPLEADOS.ctl"}));
 }
 
+TEST_F(Generar, AnUnknownAliasIsOneLineListingTheKnownOnes) {
+    useConfig(engineSection() + "[PRUEBAS]\nTYPE = STANDARD\nPATH = p.sqlite\n[PROD]\nTYPE = ORACLE\n");
+    for (const std::vector<std::string>& tablas :
+         {std::vector<std::string>{"--todas"}, {"--tabla", "A", "--tabla", "B"}}) {
+        std::vector<std::string> argumentos = {"generar", "--alias", "prod", "--archivo-plano",
+                                               "p", "--usuario", "SCOTT", "--directorio",
+                                               m_dir.path()};
+        argumentos.insert(argumentos.end(), tablas.begin(), tablas.end());
+        const TResultado r = ejecutar(argumentos);
+        EXPECT_EQ(r.Estado, 1);
+        EXPECT_EQ(r.Errores, "lindqual-cli: el alias prod no está en la configuración del motor (" +
+                                 m_dir.path() + "/dbengine.ini); sus alias son PRUEBAS, PROD\n");
+    }
+}
+
 TEST_F(Generar, WithoutAConfigurationTheMessageNamesThePlacesLookedAt) {
     database::Engine::instance().shutdown();
     database::Engine::instance().setConfigPath(std::nullopt);
@@ -255,8 +267,8 @@ TEST_F(Generar, WithoutAConfigurationTheMessageNamesThePlacesLookedAt) {
     const std::vector<Caso> casos = {
         {{"generar", "--tabla", "EMPLEADOS", "--archivo-plano", "p", "--usuario", "SCOTT"},
          "lindqual-cli: " + falta +
-             ", y la base de datos local por omisión (en el directorio de trabajo) falta o no "
-             "tiene tablas\n"},
+             ", y la base de datos local por omisión, " + m_dir / "vacio" + perfil.separator +
+             "local.sqlite, falta o no tiene tablas\n"},
         {{"comprobar", "--alias", "PROD", "--tabla", "EMPLEADOS", "--archivo-plano", "p"},
          "lindqual-cli: " + falta + ", así que no hay alias PROD\n"},
     };

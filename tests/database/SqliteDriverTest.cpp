@@ -49,10 +49,19 @@ TEST_F(StandardDriver, AliasErrorsAreClear) {
     EXPECT_EQ(errorOf([&] { Engine::instance().aliasDriverName("NADA"); }),
               "Invalid alias name NADA");
     EXPECT_TRUE(names.empty());
+    // The line to fix is named with the file.
     EXPECT_EQ(errorOf([&] { tables("ROTA"); }),
-              "Database file not found: " + m_dir / "missing.sqlite");
+              "Database file not found: " + m_dir / "missing.sqlite" + " (PATH, line 8 of " +
+                  m_dir.path() + "/dbengine.ini)");
     EXPECT_EQ(Engine::instance().aliasDriverName("RARA"), "PARADOX");
     EXPECT_NE(errorOf([&] { tables("RARA"); }).find("'PARADOX'"), std::string::npos);
+}
+
+TEST_F(StandardDriver, AMissingLocalDatabaseNamesItsPathAndTheLineThatNamedIt) {
+    useConfig("; local files\n[ENGINE]\n\nlocal database = " + m_dir / "ninguna.sqlite" + "\n");
+    EXPECT_EQ(errorOf([&] { tables(""); }),
+              "Database file not found: " + m_dir / "ninguna.sqlite" +
+                  " (local database, line 4 of " + m_dir.path() + "/dbengine.ini)");
 }
 
 TEST_F(StandardDriver, OneConnectionPerAliasKeptUntilShutdown) {

@@ -14,8 +14,6 @@ namespace database {
 
 namespace {
 
-constexpr const char* defaultLocalDatabase = "local.sqlite";
-
 // The checks below are plain loops, not regular expressions: std::regex recurses once a character
 // and overflows the stack on the names and declared types of a hostile file.
 bool isAsciiLetter(char c) {
@@ -118,8 +116,10 @@ private:
 
 class SqliteDriver : public Driver {
 public:
-    explicit SqliteDriver(std::string localDatabase, bool localIsDefault)
-        : m_localDatabase(std::move(localDatabase)), m_localIsDefault(localIsDefault) {}
+    SqliteDriver(std::string localDatabase, bool localIsDefault, const Config& config)
+        : m_localDatabase(std::move(localDatabase)), m_localIsDefault(localIsDefault),
+          m_localOrigin(config.engine().origin("LOCAL DATABASE", config.path())),
+          m_configPath(config.path()) {}
 
     bool needsLogin() const override { return false; }
 
@@ -128,12 +128,12 @@ public:
             // Lindqual never creates a database: a first start without one lists no tables.
             if (m_localIsDefault && !runtime::isRegularFile(m_localDatabase))
                 return open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
-            return openFile(m_localDatabase);
+            return openFile(m_localDatabase, m_localOrigin);
         }
         const std::string path = alias.value("PATH");
         if (path.empty())
             throw DatabaseError("Alias " + alias.name + " names no database file (PATH)");
-        return openFile(path);
+        return openFile(path, alias.origin("PATH", m_configPath));
     }
 
     std::string tableReference(const std::string& name) const override {
@@ -146,9 +146,11 @@ public:
     bool namesIgnoreCase() const override { return true; }
 
 private:
-    static std::unique_ptr<Connection> openFile(const std::string& path) {
+    // `origin` is the configuration line that named the file, which the user will want to fix.
+    static std::unique_ptr<Connection> openFile(const std::string& path, const std::string& origin) {
         if (!runtime::isRegularFile(path))
-            throw DatabaseError("Database file not found: " + path);
+            throw DatabaseError("Database file not found: " + path +
+                                (origin.empty() ? "" : " (" + origin + ")"));
         return open(path, SQLITE_OPEN_READONLY);
     }
 
@@ -167,6 +169,8 @@ private:
 
     std::string m_localDatabase;
     bool m_localIsDefault;
+    std::string m_localOrigin;
+    std::string m_configPath;
 };
 
 bool contains(const std::string& upper, const char* word) {
@@ -234,11 +238,9 @@ std::size_t sqliteCharacterSize(const std::string& declaredType) {
 }
 
 std::unique_ptr<Driver> makeSqliteDriver(const Config& config) {
-    std::string local = config.engineValue("LOCAL DATABASE");
-    const bool isDefault = local.empty();
     // Resolved once, so that moving the working directory later does not move the database.
-    local = runtime::absolutePath(isDefault ? defaultLocalDatabase : local);
-    return std::make_unique<SqliteDriver>(local, isDefault);
+    return std::make_unique<SqliteDriver>(config.localDatabase(), config.localDatabaseIsDefault(),
+                                          config);
 }
 
 } // namespace database
