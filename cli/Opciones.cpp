@@ -73,6 +73,14 @@ std::string NoVacio(const std::string& Opcion, const std::string& Valor) {
     return Valor;
 }
 
+// A value that names a file or a directory. "-" is none: read as standard input or output by
+// habit, it would be taken as a file of that name.
+std::string Ruta(const std::string& Opcion, const std::string& Valor) {
+    if (Valor == "-")
+        throw ErrorDeUso(Opcion + " necesita una ruta, no - (un archivo llamado así va como ./-)");
+    return Valor;
+}
+
 std::vector<TOpcion> OpcionesDeLasTablas() {
     return {
         {"--alias", "NOMBRE", true, true,
@@ -100,7 +108,9 @@ std::vector<TOpcion> OpcionesDelArchivoPlano() {
     return {
         {"--archivo-plano", "RUTA", true, true,
          "el archivo plano; {tabla} se cambia por el nombre de cada tabla",
-         [](TOpciones& o, const std::string& v) { o.Datos.ArchivoPlano = v; }},
+         [](TOpciones& o, const std::string& v) {
+             o.Datos.ArchivoPlano = Ruta("--archivo-plano", v);
+         }},
         {"--terminador", Lista(NombresTerminador), true, true,
          "el terminador de campo (por omisión " +
              NombresTerminador[static_cast<std::size_t>(Inicio.Terminador)] + ")",
@@ -130,7 +140,9 @@ std::vector<TOpcion> OpcionesDelCargador() {
         {"--directorio", "DIR", true, false,
          "donde se escriben los dos archivos, que ha de existir (por omisión el directorio de "
          "trabajo)",
-         [](TOpciones& o, const std::string& v) { o.Directorio = NoVacio("--directorio", v); }},
+         [](TOpciones& o, const std::string& v) {
+             o.Directorio = Ruta("--directorio", NoVacio("--directorio", v));
+         }},
         {"--crear-directorio", "", true, false, "crea el directorio de --directorio si no existe",
          [](TOpciones& o, const std::string&) { o.CrearDirectorio = true; }},
         {"--ejecutable", Lista(NombresEjecutable), true, false,
@@ -216,10 +228,14 @@ std::vector<TOpcion> OpcionesDeCarga() {
              o.Carga.Control.Errores = Cuenta(v, "--errores", 0);
          }},
         {"--archivo-malo", "RUTA", true, false, "donde el cargador deja los registros rechazados",
-         [](TOpciones& o, const std::string& v) { o.Carga.Control.ArchivoMalo = v; }},
+         [](TOpciones& o, const std::string& v) {
+             o.Carga.Control.ArchivoMalo = Ruta("--archivo-malo", v);
+         }},
         {"--archivo-descartes", "RUTA", true, false,
          "donde el cargador deja los registros descartados",
-         [](TOpciones& o, const std::string& v) { o.Carga.Control.ArchivoDescartes = v; }},
+         [](TOpciones& o, const std::string& v) {
+             o.Carga.Control.ArchivoDescartes = Ruta("--archivo-descartes", v);
+         }},
         {"--pedir-password", "", true, false,
          "el guion no lleva password: el cargador la pide al empezar (sin LINDQUAL_PASSWORD)",
          [](TOpciones& o, const std::string&) { o.Carga.Control.Login = TLoginCargador::pedir; }},
@@ -379,7 +395,12 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
     Texto += "     lindqual-cli [ORDEN] --help | --version\n\n";
     if (!Orden || Orden == TOrden::generar)
         Texto += "generar escribe <DIR>/<Tabla>.ctl y el guion del cargador de cada tabla, y la "
-                 "ruta de cada archivo escrito, una por línea, en la salida estándar.\n";
+                 "ruta de cada archivo escrito, una por línea, en la salida estándar. La ruta del "
+                 "archivo plano se escribe absoluta, resuelta desde el directorio de trabajo; el "
+                 "guion nombra su archivo de control y su registro sin ruta, así que se ejecuta "
+                 "desde <DIR> (cd <DIR> && ./<Tabla>.sh; en Windows, cd /d <DIR> y <Tabla>.bat). "
+                 "Un valor dado que no sirve de nada en la ejecución se avisa en la salida de "
+                 "errores.\n";
     if (!Orden || Orden == TOrden::comprobar)
         Texto += "comprobar lee el archivo plano entero (o sus --lineas primeras) y avisa de lo "
                  "que no casa con la tabla: número de campos, campos largos, fechas que no casan "

@@ -3,6 +3,7 @@
 #include "cli/InformeComprobacion.h"
 #include "cli/InformeDeteccion.h"
 #include "cli/TextoVisible.h"
+#include "cli/ValoresSinUso.h"
 #include "database/Engine.h"
 #include "flatfile/ComprobacionPlano.h"
 #include "generation/ArchivoControl.h"
@@ -52,6 +53,23 @@ std::string LaBase(const std::string& Alias) {
 
 std::string ALaBase(const std::string& Alias) {
     return Alias.empty() ? "a la base de datos local" : "al alias " + Alias;
+}
+
+// Each is one line on `Errores`, for the whole run.
+void Avisar(std::ostream& Errores, const std::vector<std::string>& Avisos) {
+    for (const std::string& Aviso : Avisos)
+        Errores << "lindqual-cli: aviso: " << Visible(Aviso) << "\n" << std::flush;
+}
+
+// The flat file as the control file names it: the loader runs from wherever the script is
+// started, so a path relative to here would name another file there.
+std::string PlantillaAbsoluta(const std::string& Plantilla, std::ostream& Errores) {
+    if (runtime::trim(Plantilla).empty() || runtime::HostProfile::native().isAbsolute(Plantilla))
+        return Plantilla;
+    const std::string Absoluta = runtime::absolutePath(Plantilla);
+    Avisar(Errores, {"el archivo plano " + Plantilla + " se escribe como " + Absoluta +
+                     ", desde el directorio de trabajo"});
+    return Absoluta;
 }
 
 // A failure of the whole run, before any table: one line, status 1.
@@ -246,6 +264,10 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
     std::optional<std::string> Fallo = Conectar(Opciones.Datos.Alias);
     if (Fallo && Opciones.Todas)
         throw ErrorDeLaOrden(*Fallo);
+    TValoresSinUso SinUso(Opciones);
+    if (!Fallo)
+        Avisar(Errores, SinUso.AlEmpezar());
+    const std::string Plantilla = PlantillaAbsoluta(Opciones.Datos.ArchivoPlano, Errores);
     const std::vector<std::string> Tablas = TablasDeLaOrden(Opciones);
     // A login the script writes without the password needs none.
     if (!Fallo && !Tablas.empty() && Opciones.Carga.Control.Login == TLoginCargador::password)
@@ -259,7 +281,7 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
             Datos.ArchivoControl = NombreArchivoControl(Base.DirectorioBatch, Tabla, Perfil);
             TOpcionesControl Control = BaseControl;
             try {
-                Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
+                Datos.ArchivoPlano = ArchivoPlanoDe(Plantilla, Tabla);
             } catch (const std::exception& Error) {
                 throw ErrorDeTabla("no se puede generar", Error);
             }
@@ -272,14 +294,22 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
                     DecidirElecciones(Opciones.Carga.Dadas, &Deteccion, Carga.Datos, Control);
                 }
                 EscribirCarga(Carga, Control);
+                SinUso.Anotar(Carga.Tabla);
             } catch (const ErrorDePaso& Error) {
                 throw ErrorDeTabla(QueSeHacia(Error.Paso(), Datos), Error);
             }
+            // It may be made before the load; the loader will look for it there.
+            if (!runtime::exists(Datos.ArchivoPlano))
+                Errores << Visible(Tabla + ": aviso: el archivo plano " + Datos.ArchivoPlano +
+                                   " no existe (todavía)")
+                        << "\n"
+                        << std::flush;
             if (!Opciones.Silencio)
                 Salida << Datos.ArchivoControl << "\n"
                        << NombreArchivoBatch(Datos, Perfil) << "\n"
                        << std::flush;
         });
+    Avisar(Errores, SinUso.AlTerminar());
     if (Progreso && Fallos == 0)
         Salida << "Archivos generados" << std::endl;
     return Fallos == 0 ? 0 : 1;
@@ -289,6 +319,9 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
     bool Hallado = false;
 
     const std::optional<std::string> Fallo = Conectar(Opciones.Datos.Alias);
+    TValoresSinUso SinUso(Opciones);
+    if (!Fallo)
+        Avisar(Errores, SinUso.AlEmpezar());
     database::Query Consulta;
     const int Fallos = ParaCadaTabla(
         Opciones.Tablas, Fallo, Salida, Errores, false, [&](const std::string& Tabla) {
@@ -302,6 +335,7 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
                 throw ErrorDeTabla("no se puede comprobar", Error);
             }
             const TTablaCarga Descrita = TablaDe(Consulta, Datos);
+            SinUso.Anotar(Descrita);
             std::optional<TDeteccion> Deteccion;
             if (Opciones.Carga.Detectar)
                 Deteccion = Detectar(Descrita.Columnas, Opciones, Datos, Salida);
@@ -318,6 +352,7 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
             Informe.Final(Resumen, Datos.ArchivoPlano);
             Hallado = Hallado || Resumen.ConHallazgos > 0;
         });
+    Avisar(Errores, SinUso.AlTerminar());
     return Fallos == 0 && !Hallado ? 0 : 1;
 }
 

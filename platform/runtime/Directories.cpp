@@ -28,7 +28,13 @@ std::string workingDirectory() {
 }
 
 std::string absolutePath(const std::string& path, const HostProfile& profile) {
-    return profile.isAbsolute(path) ? path : childDirectory(workingDirectory(), path, profile);
+    if (profile.isAbsolute(path))
+        return path;
+    const std::string working = workingDirectory();
+    // "\name" goes on from the root of the working directory's drive, not from the directory.
+    if (profile.driveRoots && profile.rootOf(path).length == 1)
+        return working.substr(0, profile.rootOf(working).length) + path;
+    return childDirectory(working, path, profile);
 }
 
 void changeDirectory(const std::string& directory) {

@@ -69,4 +69,9 @@ bool isRegularFile(const std::string& path) {
     return hasType(path, S_IFREG);
 }
 
+bool exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
 } // namespace runtime

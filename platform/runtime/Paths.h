@@ -27,5 +27,7 @@ void forceDirectoryOf(const std::string& filePath,
 
 bool isDirectory(const std::string& path);
 bool isRegularFile(const std::string& path); // a link to one counts
+// Anything at all by that name: a file, a directory, a pipe, a device.
+bool exists(const std::string& path);
 
 } // namespace runtime

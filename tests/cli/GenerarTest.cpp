@@ -18,12 +18,13 @@ protected:
         useLocalDatabase("CREATE TABLE EMPLEADOS (CODIGO INTEGER, NOMBRE TEXT, ALTA DATE,"
                          " NOTAS VARCHAR(1000));");
         std::filesystem::create_directory(m_dir / "out");
+        writeFile(m_plano, "");
     }
 
     // generar for EMPLEADOS into out/, with `extra` after the options every run needs.
     TResultado generar(std::vector<std::string> extra = {}) {
         std::vector<std::string> argumentos = {
-            "generar",   "--tabla", "EMPLEADOS",    "--archivo-plano", "/datos/emple.txt",
+            "generar",   "--tabla", "EMPLEADOS",    "--archivo-plano", m_plano,
             "--usuario", "SCOTT",   "--directorio", m_dir / "out"};
         argumentos.insert(argumentos.end(), extra.begin(), extra.end());
         return ejecutar(argumentos);
@@ -36,6 +37,8 @@ protected:
     }
 
     Environment m_password{"LINDQUAL_PASSWORD", "tiger"};
+    // A flat file that is there, named as the control file names it.
+    const std::string m_plano = m_dir / "emple.txt";
 };
 
 std::set<std::string> archivos(const std::string& dir) {
@@ -53,7 +56,7 @@ TEST_F(Generar, WritesBothFilesOfOneTableAndSaysTheirPathsUnlessSilenced) {
     EXPECT_EQ(r.Salida, escritos(m_dir / "out", "EMPLEADOS"));
     EXPECT_EQ(r.Errores, "");
     EXPECT_EQ(readFile(m_dir / "out/EMPLEADOS.ctl"),
-              conFinDeLinea("LOAD DATA\nINFILE \"/datos/emple.txt\"\nINTO TABLE EMPLEADOS APPEND\n"
+              conFinDeLinea("LOAD DATA\nINFILE \"" + m_plano + "\"\nINTO TABLE EMPLEADOS APPEND\n"
                             "FIELDS TERMINATED BY \";\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n"
                             "        CODIGO,\n        NOMBRE,\n"
                             "        ALTA   DATE \"DD MM YYYY\",\n"
@@ -64,6 +67,54 @@ TEST_F(Generar, WritesBothFilesOfOneTableAndSaysTheirPathsUnlessSilenced) {
     const TResultado callado = generar({"--silencio"});
     EXPECT_EQ(callado.Estado, 0);
     EXPECT_EQ(callado.Salida + callado.Errores, "");
+}
+
+// The loader reads the control file from wherever the script is run, so a relative path
+// would name another file there.
+TEST_F(Generar, ARelativeFlatFileIsWrittenAbsoluteOnceSaidAndAMissingOneIsWarnedOf) {
+    useLocalDatabase("CREATE TABLE B (X INTEGER);");
+    WorkingDirectory aqui(m_dir.path());
+    std::filesystem::create_directory(m_dir / "datos");
+    writeFile(m_dir / "datos/B.csv", "1\n");
+    const std::string relativa = "datos" + std::string(1, perfil.separator) + "{tabla}.csv";
+    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", relativa,
+                                   "--usuario", "SCOTT", "--directorio", m_dir / "out"});
+    EXPECT_EQ(r.Estado, 0) << r.Errores;
+    const std::string absoluta = m_dir / "datos" + perfil.separator;
+    EXPECT_EQ(r.Errores, "lindqual-cli: aviso: el archivo plano " + relativa + " se escribe como " +
+                             absoluta + "{tabla}.csv, desde el directorio de trabajo\n"
+                             "EMPLEADOS: aviso: el archivo plano " + absoluta +
+                             "EMPLEADOS.csv no existe (todavía)\n");
+    EXPECT_NE(readFile(m_dir / "out/B.ctl").find("INFILE \"" + absoluta + "B.csv\"\n"),
+              std::string::npos);
+    EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("INFILE \"" + absoluta + "EMPLEADOS.csv\""),
+              std::string::npos);
+    // The script still names its files beside it.
+    EXPECT_NE(readFile(m_dir / ("out/B" + extension)).find(" control=B.ctl log=B.log"),
+              std::string::npos);
+}
+
+TEST_F(Generar, AValueTheRunHasNoUseForIsNamedWithWhy) {
+    const std::string local = "la base de datos local";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
+        {{"--cartera"},
+         "--usuario SCOTT no se usa: con --cartera el guion entra como /@ORCL y la cartera pone "
+         "el usuario"},
+        {{"--usuario-bd", "ANA"}, "--usuario-bd ANA no se usa: " + local + " no pide usuario"},
+        {{"--longitud-lob", "4000"},
+         "--longitud-lob 4000 no se usó: la tabla no tiene columnas CLOB o NCLOB (" + local +
+             " no las da: sus textos son CHAR)"},
+        {{"--formato-timestamp", "YYYY-MM-DD HH24:MI:SS.FF"},
+         "--formato-timestamp no se usó: la tabla no tiene columnas TIMESTAMP"},
+        // Used: nothing to say.
+        {{"--formato-fecha-columna", "ALTA=YYYY", "--formato-fecha", "DD/MM/YYYY"}, ""},
+    };
+    for (const auto& [opciones, aviso] : casos) {
+        const TResultado r = generar(opciones);
+        EXPECT_EQ(r.Estado, 0) << aviso;
+        EXPECT_EQ(r.Errores, aviso.empty() ? "" : "lindqual-cli: aviso: " + aviso + "\n");
+        EXPECT_EQ(r.Salida, escritos(m_dir / "out", "EMPLEADOS"));
+    }
 }
 
 TEST_F(Generar, EachOptionReachesItsFile) {
@@ -78,7 +129,7 @@ TEST_F(Generar, EachOptionReachesItsFile) {
         {{"--terminador=tabulador"}, ".ctl", "FIELDS TERMINATED BY \"\t\""},
         {{"--sin-comillas"}, ".ctl", "FIELDS TERMINATED BY \";\"" + conFinDeLinea("\n(\n")},
         {{"--formato-fecha", "YYYY-MM-DD HH24:MI"}, ".ctl", "ALTA   DATE \"YYYY-MM-DD HH24:MI\""},
-        {{"--archivo-plano", "/cargas/{tabla}.txt"}, ".ctl", "INFILE \"/cargas/EMPLEADOS.txt\""},
+        {{"--archivo-plano", m_dir / "{tabla}.txt"}, ".ctl", "INFILE \"" + m_dir / "EMPLEADOS.txt\""},
         {{"--ejecutable", "sqlldr73"}, extension, "sqlldr73 errors=32000 userid=SCOTT/"},
         {{"--servidor", "db:1521/PDB"}, extension, "userid=SCOTT/tiger@db:1521/PDB "},
     };
@@ -88,7 +139,7 @@ TEST_F(Generar, EachOptionReachesItsFile) {
         std::vector<std::string> argumentos = {"generar", "--tabla",      "EMPLEADOS",  "--usuario",
                                                "SCOTT",   "--directorio", m_dir / "out"};
         if (opciones[0] != "--archivo-plano")
-            argumentos.insert(argumentos.end(), {"--archivo-plano", "/datos/emple.txt"});
+            argumentos.insert(argumentos.end(), {"--archivo-plano", m_plano});
         argumentos.insert(argumentos.end(), opciones.begin(), opciones.end());
         const TResultado r = ejecutar(argumentos);
         ASSERT_EQ(r.Estado, 0) << r.Errores;
@@ -130,7 +181,7 @@ TEST_F(Generar, AMissingDirectoryIsNamedAndMadeOnlyWhenAsked) {
     };
     for (const Caso& c : casos) {
         std::vector<std::string> argumentos = {
-            "generar",   "--tabla", "EMPLEADOS",    "--archivo-plano", "p",
+            "generar",   "--tabla", "EMPLEADOS",    "--archivo-plano", m_plano,
             "--usuario", "SCOTT",   "--directorio", c.directorio};
         if (c.crear)
             argumentos.push_back("--crear-directorio");
@@ -148,7 +199,9 @@ TEST_F(Generar, ASchemaWithOneBadTableWritesTheOthersAndFails) {
     useLocalDatabase("CREATE TABLE A (X INTEGER); CREATE TABLE \"x/y\" (X INTEGER);"
                      "CREATE TABLE \"Mixto B\" (F DATE); CREATE TABLE 'q\"x' (X INTEGER);"
                      "CREATE TABLE \"e\x1b]0;t\x07\" (X INTEGER);");
-    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", "/cargas/{tabla}.txt",
+    for (const std::string tabla : {"EMPLEADOS", "A", "Mixto B"})
+        writeFile(m_dir / (tabla + ".txt"), "");
+    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", m_dir / "{tabla}.txt",
                                    "--usuario", "SCOTT", "--directorio", m_dir / "out"});
     EXPECT_EQ(r.Estado, 1);
     // Where a file name cannot hold a quote, the name is refused before the path is made.
@@ -167,7 +220,7 @@ TEST_F(Generar, ASchemaWithOneBadTableWritesTheOthersAndFails) {
               (std::set<std::string>{"A" + extension, "A.ctl", "EMPLEADOS" + extension,
                                      "EMPLEADOS.ctl", "Mixto B" + extension, "Mixto B.ctl"}));
     const std::string control = readFile(m_dir / "out/Mixto B.ctl");
-    EXPECT_NE(control.find("INFILE \"/cargas/Mixto B.txt\""), std::string::npos);
+    EXPECT_NE(control.find("INFILE \"" + m_dir / "Mixto B.txt\""), std::string::npos);
     EXPECT_NE(control.find("INTO TABLE \"Mixto B\" APPEND"), std::string::npos);
 }
 
@@ -175,7 +228,7 @@ TEST_F(Generar, AllTablesAreTheDatabasesOwnWithoutSqlitesAndItHasNoOtherSchema) 
     useLocalDatabase("CREATE TABLE CONTADOR (ID INTEGER PRIMARY KEY AUTOINCREMENT);"
                      "INSERT INTO CONTADOR DEFAULT VALUES;");
     ASSERT_EQ(tables(""), (std::vector<std::string>{"EMPLEADOS", "CONTADOR", "sqlite_sequence"}));
-    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", "p", "--usuario",
+    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", m_plano, "--usuario",
                                    "SCOTT", "--directorio", m_dir / "out", "--silencio"});
     EXPECT_EQ(r.Estado, 0) << r.Errores;
     EXPECT_EQ(archivos(m_dir / "out"),
@@ -183,7 +236,7 @@ TEST_F(Generar, AllTablesAreTheDatabasesOwnWithoutSqlitesAndItHasNoOtherSchema) 
                                      "EMPLEADOS" + extension, "EMPLEADOS.ctl"}));
 
     const TResultado esquema =
-        ejecutar({"generar", "--todas", "--esquema", "MAIN", "--archivo-plano", "p", "--usuario",
+        ejecutar({"generar", "--todas", "--esquema", "MAIN", "--archivo-plano", m_plano, "--usuario",
                   "SCOTT", "--directorio", m_dir / "out"});
     EXPECT_EQ(esquema.Estado, 1);
     EXPECT_EQ(esquema.Errores,
@@ -203,25 +256,25 @@ TEST_F(Generar, EveryFailureIsOneLineNamingItsTableWhatWasDoneAndWhere) {
     const std::string ocupadoBatch = m_dir / "ocupado-batch";
     std::filesystem::create_directories(ocupadoBatch + perfil.separator + "EMPLEADOS" + extension);
     const std::vector<Caso> casos = {
-        {{"--tabla", "NO_EXISTE", "--tabla", "EMPLEADOS", "--archivo-plano", "p", "--usuario",
+        {{"--tabla", "NO_EXISTE", "--tabla", "EMPLEADOS", "--archivo-plano", m_plano, "--usuario",
           "SCOTT"},
          "NO_EXISTE: no se pudieron leer las columnas en la base de datos local: no such table: "
          "NO_EXISTE\n"},
-        {{"--tabla", "EMPLEADOS", "--archivo-plano", "p"},
+        {{"--tabla", "EMPLEADOS", "--archivo-plano", m_plano},
          "EMPLEADOS: no se puede generar: Usuario no válido\n"},
         {{"--tabla", "EMPLEADOS", "--usuario", "SCOTT"},
          "EMPLEADOS: no se puede generar: Archivo Plano Inválido\n"},
-        {{"--tabla", "EMPLEADOS", "--archivo-plano", "p", "--usuario", "SCOTT", "--formato-fecha",
+        {{"--tabla", "EMPLEADOS", "--archivo-plano", m_plano, "--usuario", "SCOTT", "--formato-fecha",
           " "},
          "EMPLEADOS: no se puede generar: Formato de fecha no válido\n"},
-        {{"--alias", "NINGUNO", "--todas", "--archivo-plano", "p", "--usuario", "SCOTT"},
+        {{"--alias", "NINGUNO", "--todas", "--archivo-plano", m_plano, "--usuario", "SCOTT"},
          "lindqual-cli: el alias NINGUNO no está en la configuración del motor (" + m_dir.path() +
              "/dbengine.ini); no tiene ningún alias\n"},
-        {{"--tabla", "EMPLEADOS", "--archivo-plano", "p", "--usuario", "SCOTT"},
+        {{"--tabla", "EMPLEADOS", "--archivo-plano", m_plano, "--usuario", "SCOTT"},
          "EMPLEADOS: no se pudo escribir " + ocupado + perfil.separator +
              "EMPLEADOS.ctl: File access denied\n",
          "ocupado"},
-        {{"--tabla", "EMPLEADOS", "--archivo-plano", "p", "--usuario", "SCOTT"},
+        {{"--tabla", "EMPLEADOS", "--archivo-plano", m_plano, "--usuario", "SCOTT"},
          "EMPLEADOS: no se pudo escribir " + ocupadoBatch + perfil.separator + "EMPLEADOS" +
              extension + ": File access denied\n",
          "ocupado-batch"},
@@ -242,7 +295,7 @@ TEST_F(Generar, AnUnknownAliasIsOneLineListingTheKnownOnes) {
     for (const std::vector<std::string>& tablas :
          {std::vector<std::string>{"--todas"}, {"--tabla", "A", "--tabla", "B"}}) {
         std::vector<std::string> argumentos = {"generar", "--alias", "prod", "--archivo-plano",
-                                               "p", "--usuario", "SCOTT", "--directorio",
+                                               m_plano, "--usuario", "SCOTT", "--directorio",
                                                m_dir.path()};
         argumentos.insert(argumentos.end(), tablas.begin(), tablas.end());
         const TResultado r = ejecutar(argumentos);
@@ -265,11 +318,11 @@ TEST_F(Generar, WithoutAConfigurationTheMessageNamesThePlacesLookedAt) {
         std::string errores;
     };
     const std::vector<Caso> casos = {
-        {{"generar", "--tabla", "EMPLEADOS", "--archivo-plano", "p", "--usuario", "SCOTT"},
+        {{"generar", "--tabla", "EMPLEADOS", "--archivo-plano", m_plano, "--usuario", "SCOTT"},
          "lindqual-cli: " + falta +
              ", y la base de datos local por omisión, " + m_dir / "vacio" + perfil.separator +
              "local.sqlite, falta o no tiene tablas\n"},
-        {{"comprobar", "--alias", "PROD", "--tabla", "EMPLEADOS", "--archivo-plano", "p"},
+        {{"comprobar", "--alias", "PROD", "--tabla", "EMPLEADOS", "--archivo-plano", m_plano},
          "lindqual-cli: " + falta + ", así que no hay alias PROD\n"},
     };
     for (const Caso& c : casos) {
@@ -290,7 +343,7 @@ TEST_F(Generar, APasswordWithALineBreakIsRefusedAndNeverShown) {
 
 TEST_F(Generar, OnATerminalEachTableIsALineOfProgress) {
     useLocalDatabase("CREATE TABLE B (X INTEGER);");
-    const TOpciones opciones = LeerOpciones({"generar", "--todas", "--archivo-plano", "p",
+    const TOpciones opciones = LeerOpciones({"generar", "--todas", "--archivo-plano", m_plano,
                                              "--usuario", "SCOTT", "--directorio", m_dir / "out"});
     std::ostringstream salida, errores;
     EXPECT_EQ(OrdenGenerar(opciones, salida, errores, true), 0);
@@ -308,7 +361,7 @@ TEST_F(Generar, NamesAndTypesOfAMegabyteFailOnlyTheirOwnTable) {
                      std::string(1 << 20, ' ') + "(33), \"" + std::string(1 << 20, 'c') +
                      "\" INTEGER);"
                      "CREATE TABLE Z (X INTEGER);");
-    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", "p", "--usuario",
+    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", m_plano, "--usuario",
                                    "SCOTT", "--directorio", m_dir / "out", "--silencio"});
     // A file name of a megabyte is refused by Linux and Windows alike (wine makes up a short
     // name for it instead); the tables after it are written either way.

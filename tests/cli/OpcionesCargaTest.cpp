@@ -14,11 +14,12 @@ protected:
         useLocalDatabase("CREATE TABLE EMPLEADOS (CODIGO INTEGER, IMPORTE NUMERIC(10,2),"
                          " ALTA DATE, NOTAS TEXT);");
         std::filesystem::create_directory(m_dir / "out");
+        writeFile(m_plano, "");
     }
 
     TResultado generar(const std::vector<std::string>& extra) {
         std::vector<std::string> argumentos = {
-            "generar",   "--tabla", "EMPLEADOS",    "--archivo-plano", "/datos/emple.txt",
+            "generar",   "--tabla", "EMPLEADOS",    "--archivo-plano", m_plano,
             "--usuario", "SCOTT",   "--directorio", m_dir / "out"};
         argumentos.insert(argumentos.end(), extra.begin(), extra.end());
         return ejecutar(argumentos);
@@ -26,6 +27,8 @@ protected:
 
     std::string control() const { return readFile(m_dir / "out/EMPLEADOS.ctl"); }
     std::string guion() const { return readFile(m_dir / ("out/EMPLEADOS" + extension)); }
+
+    const std::string m_plano = m_dir / "emple.txt";
 };
 
 } // namespace
@@ -45,8 +48,8 @@ TEST_F(OpcionesCarga, EachOptionReachesItsFile) {
         {{"--metodo", "truncate"}, false, "INTO TABLE EMPLEADOS TRUNCATE\n"},
         {{"--metodo=insert"}, false, "INTO TABLE EMPLEADOS INSERT\n"},
         {{"--juego-caracteres", "AL32UTF8"}, false, "LOAD DATA\nCHARACTERSET AL32UTF8\n"},
-        {{"--fin-de-registro", "crlf"}, false, "INFILE \"/datos/emple.txt\" \"str '\\r\\n'\"\n"},
-        {{"--fin-de-registro", "lf"}, false, "INFILE \"/datos/emple.txt\"\nINTO"},
+        {{"--fin-de-registro", "crlf"}, false, "INFILE \"" + m_plano + "\" \"str '\\r\\n'\"\n"},
+        {{"--fin-de-registro", "lf"}, false, "INFILE \"" + m_plano + "\"\nINTO"},
         {{"--formato-fecha-columna", "ALTA=YYYY-MM-DD"}, false, "ALTA   DATE \"YYYY-MM-DD\""},
         {{"--formato-fecha-columna=ALTA=DD/MM/YYYY HH24:MI"},
          false,
@@ -54,7 +57,7 @@ TEST_F(OpcionesCarga, EachOptionReachesItsFile) {
         {{"--coma-decimal"}, false, "IMPORTE \"TO_NUMBER(REPLACE(:IMPORTE, '.'), '"},
         {{"--archivo-malo", "/x/e.bad", "--archivo-descartes", "/x/e.dsc"},
          false,
-         "INFILE \"/datos/emple.txt\"\nBADFILE \"/x/e.bad\"\nDISCARDFILE \"/x/e.dsc\"\n"},
+         "INFILE \"" + m_plano + "\"\nBADFILE \"/x/e.bad\"\nDISCARDFILE \"/x/e.dsc\"\n"},
         {{"--errores", "10"}, true, "sqlldr errors=10 userid=SCOTT/tiger@ORCL "},
         {{"--pedir-password"}, true, "sqlldr errors=32000 userid=SCOTT@ORCL "},
         {{"--cartera"}, true, "sqlldr errors=32000 userid=/@ORCL "},

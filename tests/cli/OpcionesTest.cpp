@@ -108,6 +108,15 @@ TEST(Opciones, BadUsageIsOneLineAndStatusTwo) {
          "--crear-directorio va con --directorio"},
         {{"generar", "--tabla", "T", "--esquema", "HR"}, "--esquema va con --todas"},
         {{"generar", "--todas", "--esquema="}, "--esquema no puede ir vacío"},
+        // No option reads standard input or writes standard output for a path.
+        {{"generar", "--tabla", "T", "--directorio", "-"},
+         "--directorio necesita una ruta, no - (un archivo llamado así va como ./-)"},
+        {{"comprobar", "--tabla", "T", "--archivo-plano", "-"},
+         "--archivo-plano necesita una ruta, no - (un archivo llamado así va como ./-)"},
+        {{"generar", "--tabla", "T", "--archivo-malo=-"},
+         "--archivo-malo necesita una ruta, no - (un archivo llamado así va como ./-)"},
+        {{"generar", "--tabla", "T", "--archivo-descartes", "-"},
+         "--archivo-descartes necesita una ruta, no - (un archivo llamado así va como ./-)"},
     };
     for (const auto& [argumentos, mensaje] : casos) {
         const TResultado r = ejecutar(argumentos);

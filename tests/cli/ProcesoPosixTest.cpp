@@ -182,7 +182,7 @@ protected:
     }
     std::vector<std::string> argumentosGenerar(const std::vector<std::string>& extra) const {
         std::vector<std::string> argumentos = {
-            "generar", "--archivo-plano", "/d/e.txt",    "--usuario",
+            "generar", "--archivo-plano", m_dir / "e.txt", "--usuario",
             "SCOTT",   "--directorio",    m_dir / "out", "--crear-directorio"};
         argumentos.insert(argumentos.end(), extra.begin(), extra.end());
         return argumentos;

@@ -54,6 +54,11 @@ TEST(DirectoryPath, AbsolutePathsStayAndRelativeOnesJoinTheWorkingDirectory) {
     EXPECT_EQ(runtime::absolutePath("local.sqlite"),
               runtime::childDirectory(runtime::workingDirectory(), "local.sqlite",
                                       HostProfile::native()));
+    // From the root of the working directory's drive.
+    if (HostProfile::native().driveRoots) {
+        EXPECT_EQ(runtime::absolutePath("\\datos\\emple.txt"),
+                  runtime::workingDirectory().substr(0, 2) + "\\datos\\emple.txt");
+    }
 }
 
 TEST(DirectoryPath, OnlyAPathFromARootOfItsOwnIsAbsolute) {
