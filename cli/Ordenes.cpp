@@ -8,6 +8,7 @@
 #include "generation/Descripcion.h"
 #include "generation/EscribirArchivos.h"
 #include "generation/NombresArchivo.h"
+#include "generation/ReglasCargador.h"
 #include "generation/Validacion.h"
 #include "runtime/Directories.h"
 #include "runtime/HostDirectories.h"
@@ -119,6 +120,9 @@ std::vector<std::string> TablasDeLaOrden(const TOpciones& Opciones) {
     if (Tablas.empty() && !Esquema.empty())
         throw ErrorDeLaOrden("el esquema " + Esquema + " no tiene tablas que el usuario vea en " +
                              LaBase(Alias));
+    if (Tablas.empty())
+        throw ErrorDeLaOrden("--todas no encontró tablas propias en " + LaBase(Alias) +
+                             ": no se escribió nada");
     return Tablas;
 }
 
@@ -255,13 +259,18 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
             if (Opciones.Carga.Detectar)
                 AplicarDeteccion(Detectar(ColumnasDe(Consulta, Datos), Opciones, Datos, Salida),
                                  Opciones.Carga, Datos, Control);
+            if (const auto Aviso = AvisoTerminadorBlanco(Datos))
+                Errores << Visible(Tabla + ": " + *Aviso) << "\n" << std::flush;
             TPasoEscritura Paso = TPasoEscritura::comprobar;
             try {
+                ComprobarComaDecimal(Datos, Control);
                 EscribirArchivos(Consulta, Datos, Control,
                                  [&](TPasoEscritura Siguiente) { Paso = Siguiente; });
             } catch (const std::exception& Error) {
                 throw ErrorDeTabla(QueSeHacia(Paso, Datos), Error);
             }
+            if (const auto Aviso = AvisoColumnasOmitidas(Consulta.omittedFields()))
+                Errores << Visible(Tabla + ": " + *Aviso) << "\n" << std::flush;
             if (!Opciones.Silencio)
                 Salida << Datos.ArchivoControl << "\n"
                        << NombreArchivoBatch(Datos, Perfil) << "\n"

@@ -1,5 +1,6 @@
 #include "generation/ArchivoControl.h"
 
+#include "generation/ReglasCargador.h"
 #include "runtime/Paths.h"
 #include "runtime/TextFile.h"
 
@@ -12,43 +13,22 @@ std::string CaracterTerminador(int Terminador) {
 
 namespace {
 
-using database::FieldType;
-
-// The longest field the loader takes when the control file gives no length.
-constexpr std::size_t LongitudPorOmision = 255;
-
-// A number written with a decimal comma and, maybe, dots between thousands, whatever the
-// session's NLS settings: the dots are dropped and the comma is the decimal character that the
-// format's D stands for. The format has the 38 digits a NUMBER holds.
-std::string ComaDecimal(const std::string& Nombre) {
-    // The bind variable names the column as the field does; inside the SQL string a double
-    // quote is written with a backslash.
-    std::string Variable;
-    for (char c : Nombre)
-        Variable += c == '"' ? std::string("\\\"") : std::string(1, c);
-    return " \"TO_NUMBER(REPLACE(:" + Variable +
-           ", '.'), '9999999999999999999999999999D9999999999', "
-           "'NLS_NUMERIC_CHARACTERS='',.''')\"";
-}
-
 // What follows a column's name: its length, its date mask or its conversion.
 std::string Clausula(const TColumnaCarga& Columna, const TDatosGeneracion& Datos,
                      const TOpcionesControl& Opciones) {
-    if (Columna.Tipo == FieldType::ftString && Columna.Longitud > LongitudPorOmision)
-        return " CHAR(" + std::to_string(Columna.Longitud) + ")";
-    if (Columna.Tipo == FieldType::ftMemo && Opciones.LongitudLob > 0)
-        return " CHAR(" + std::to_string(Opciones.LongitudLob) + ")";
+    if (const std::size_t Longitud = LongitudCampo(Columna, Opciones))
+        return " CHAR(" + std::to_string(Longitud) + ")";
     if (EsFecha(Columna.Tipo)) {
         const bool Timestamp = Columna.Timestamp && !Opciones.FormatoTimestamp.empty();
         const auto Propia = Opciones.FormatosColumna.find(Columna.NombreDescrito);
         const std::string& Mascara = Propia != Opciones.FormatosColumna.end() ? Propia->second
                                      : Timestamp ? Opciones.FormatoTimestamp
                                                  : Datos.FormatoFecha;
-        return std::string(Timestamp ? "   TIMESTAMP \"" : "   DATE \"") + Mascara + "\"";
+        return Timestamp ? ClausulaTimestamp(Columna, Mascara) : "   DATE \"" + Mascara + "\"";
     }
     if (EsNumero(Columna.Tipo) &&
         (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(Columna.NombreDescrito)))
-        return ComaDecimal(Columna.Nombre);
+        return ExpresionComaDecimal(Columna);
     return "";
 }
 
@@ -58,8 +38,8 @@ void EscribirArchivoControl(const TDatosGeneracion& Datos, const TTablaCarga& Ta
                             const TOpcionesControl& Opciones, const runtime::HostProfile& Perfil) {
     runtime::forceDirectoryOf(Datos.ArchivoControl, Perfil);
     runtime::TextFile Archivo(Datos.ArchivoControl, Perfil);
-    if (Opciones.Saltar > 0)
-        Archivo.writeLine("OPTIONS (SKIP=" + std::to_string(Opciones.Saltar) + ")");
+    if (const std::string Options = LineaOptions(Opciones, Tabla); !Options.empty())
+        Archivo.writeLine(Options);
     Archivo.writeLine("LOAD DATA");
     if (!Opciones.JuegoCaracteres.empty())
         Archivo.writeLine("CHARACTERSET " + Opciones.JuegoCaracteres);

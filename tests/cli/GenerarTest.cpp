@@ -290,28 +290,36 @@ TEST_F(Generar, OnATerminalEachTableIsALineOfProgress) {
 
 TEST_F(Generar, NamesAndTypesOfAMegabyteFailOnlyTheirOwnTable) {
     const std::string megabyte(1 << 20, 'N');
+    const std::string columna(1 << 20, 'c');
     useLocalDatabase("CREATE TABLE \"" + megabyte +
                      "\" (X INTEGER);"
                      "CREATE TABLE TIPO_LARGO (X VARCHAR" +
-                     std::string(1 << 20, ' ') + "(33), \"" + std::string(1 << 20, 'c') +
+                     std::string(1 << 20, ' ') +
+                     "(33));"
+                     "CREATE TABLE COLUMNA_LARGA (\"" +
+                     columna +
                      "\" INTEGER);"
                      "CREATE TABLE Z (X INTEGER);");
     const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", "p", "--usuario",
                                    "SCOTT", "--directorio", m_dir / "out", "--silencio"});
-    // A file name of a megabyte is refused by Linux and Windows alike (wine makes up a short
-    // name for it instead); the tables after it are written either way.
-    EXPECT_EQ(r.Estado, r.Errores.empty() ? 0 : 1);
-    EXPECT_LE(std::count(r.Errores.begin(), r.Errores.end(), '\n'), 1);
-    if (!r.Errores.empty()) {
-        EXPECT_TRUE(r.Errores.rfind(megabyte + ": no se pudo escribir ", 0) == 0);
-    }
-    const std::set<std::string> escritos = archivos(m_dir / "out");
-    for (const std::string tabla : {"EMPLEADOS", "TIPO_LARGO", "Z"}) {
-        EXPECT_TRUE(escritos.count(tabla + ".ctl")) << tabla;
-        EXPECT_TRUE(escritos.count(tabla + extension)) << tabla;
-    }
+    // No Oracle name is longer than 128 bytes (SQL Language Reference, "Database Object Names
+    // and Qualifiers"): both such tables fail, each on one line naming what Oracle cannot hold,
+    // and the others are written.
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(std::count(r.Errores.begin(), r.Errores.end(), '\n'), 2) << r.Errores.size();
+    EXPECT_NE(r.Errores.find(megabyte + ": no se pudieron leer las columnas en la base de datos "
+                                        "local: Oracle no admite el nombre " +
+                             megabyte + ": pasa de 128 bytes\n"),
+              std::string::npos);
+    EXPECT_NE(r.Errores.find("COLUMNA_LARGA: no se pudieron leer las columnas en la base de datos "
+                             "local: Oracle no admite el nombre " +
+                             columna + ": pasa de 128 bytes\n"),
+              std::string::npos);
+    EXPECT_EQ(archivos(m_dir / "out"),
+              (std::set<std::string>{"EMPLEADOS.ctl", "EMPLEADOS" + extension, "TIPO_LARGO.ctl",
+                                     "TIPO_LARGO" + extension, "Z.ctl", "Z" + extension}));
 
-    writeFile(m_dir / "t.txt", "1;2\n");
+    writeFile(m_dir / "t.txt", "1\n");
     const TResultado comprobar =
         ejecutar({"comprobar", "--tabla", "TIPO_LARGO", "--archivo-plano", m_dir / "t.txt"});
     EXPECT_EQ(comprobar.Estado, 0);

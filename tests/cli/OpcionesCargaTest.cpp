@@ -51,7 +51,7 @@ TEST_F(OpcionesCarga, EachOptionReachesItsFile) {
         {{"--formato-fecha-columna=ALTA=DD/MM/YYYY HH24:MI"},
          false,
          "ALTA   DATE \"DD/MM/YYYY HH24:MI\""},
-        {{"--coma-decimal"}, false, "IMPORTE \"TO_NUMBER(REPLACE(:IMPORTE, '.'), '"},
+        {{"--coma-decimal"}, false, "IMPORTE \"TO_NUMBER(CASE WHEN REGEXP_LIKE(:IMPORTE, '"},
         {{"--archivo-malo", "/x/e.bad", "--archivo-descartes", "/x/e.dsc"},
          false,
          "INFILE \"/datos/emple.txt\"\nBADFILE \"/x/e.bad\"\nDISCARDFILE \"/x/e.dsc\"\n"},

@@ -49,12 +49,12 @@ TEST_F(OracleCatalogue, OlderDictionariesAreListedWithoutTheColumnsTheyLack) {
 TEST_F(OracleCatalogue, EveryListedTableIsDescribedThroughItsReference) {
     const std::vector<std::pair<std::string, std::vector<Field>>> expected = {
         {"HR.Centros de Coste", {{"CODIGO", FieldType::ftString, 8}}},
-        {"HR.DEPARTMENTS", {{"DEPARTMENT_ID", FieldType::ftInteger}}},
+        {"HR.DEPARTMENTS", {{"DEPARTMENT_ID", FieldType::ftInteger, 0, false, 4}}},
         {"EMP",
-         {{"EMPNO", FieldType::ftInteger},
+         {{"EMPNO", FieldType::ftInteger, 0, false, 4},
           {"ENAME", FieldType::ftString, 10},
           {"HIREDATE", FieldType::ftDateTime}}},
-        {"Mixed Case", {{"ID", FieldType::ftInteger}}},
+        {"Mixed Case", {{"ID", FieldType::ftInteger, 0, false, 9}}},
         {"SYS.OBJ$", {{"OBJ#", FieldType::ftFloat}}},
     };
     const std::vector<std::string> listed = tables("PRODUCCION");
@@ -72,12 +72,15 @@ TEST_F(OracleCatalogue, ColumnTypesAreMappedWithTextSizesAndObjectsLeftOut) {
         std::string declared;
         std::optional<FieldType> type;
         std::size_t size = 0; // only text reports its size; the others' is not a length
+        int precision = 0;    // a number's, when it declares one
+        int scale = 0;
     };
     const Column columns[] = {
-        {"NUMBER(4)", FieldType::ftInteger},
-        {"NUMBER(9,0)", FieldType::ftInteger},
-        {"NUMBER(12)", FieldType::ftBCD},
-        {"NUMBER(7,2)", FieldType::ftBCD},
+        {"NUMBER(4)", FieldType::ftInteger, 0, 4},
+        {"NUMBER(9,0)", FieldType::ftInteger, 0, 9},
+        {"NUMBER(12)", FieldType::ftBCD, 0, 12},
+        {"NUMBER(7,2)", FieldType::ftBCD, 0, 7, 2},
+        {"NUMBER(20,12)", FieldType::ftBCD, 0, 20, 12},
         {"NUMBER", FieldType::ftFloat},
         {"FLOAT", FieldType::ftFloat},
         {"BINARY_DOUBLE", FieldType::ftFloat},
@@ -106,9 +109,15 @@ TEST_F(OracleCatalogue, ColumnTypesAreMappedWithTextSizesAndObjectsLeftOut) {
     for (std::size_t i = 0; i < std::size(columns); ++i) {
         const std::string name = "C" + std::to_string(i);
         fake().addColumn("SCOTT", "TIPOS", name, columns[i].declared);
+        const std::string& declared = columns[i].declared;
+        const database::TimeZone zone =
+            declared.find("LOCAL TIME ZONE") != std::string::npos ? database::TimeZone::local
+            : declared.find("TIME ZONE") != std::string::npos    ? database::TimeZone::stored
+                                                                 : database::TimeZone::none;
         if (columns[i].type)
             expected.push_back({name, *columns[i].type, columns[i].size,
-                                columns[i].declared.rfind("TIMESTAMP", 0) == 0});
+                                declared.rfind("TIMESTAMP", 0) == 0, columns[i].precision,
+                                columns[i].scale, zone});
     }
     const std::vector<Field> fields = describe("PRODUCCION", "TIPOS");
     EXPECT_EQ(fields, expected);

@@ -69,7 +69,7 @@ TEST(ArchivoBatch, WindowsEscapesWhatTheCommandInterpreterActsOn) {
         {"tiger", "userid=SCOTT/tiger@ORCL "},
         {"100%", "userid=SCOTT/100%%@ORCL "},
         {"a&b|c<d>e^f", "userid=SCOTT/a^&b^|c^<d^>e^^f@ORCL "},
-        {"dos palabras", "userid=\"SCOTT/dos palabras@ORCL\" "},
+        {"dos palabras", "userid=\"SCOTT/\\\"dos palabras\\\"@ORCL\" "},
     };
     for (const auto& [password, esperado] : casos) {
         auto datos = datosCompletos("C:\\X");

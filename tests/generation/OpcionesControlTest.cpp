@@ -59,10 +59,17 @@ std::string cambiado(std::string texto,
     return texto;
 }
 
-const std::string comaDecimal(const std::string& variable) {
-    return " \"TO_NUMBER(REPLACE(:" + variable +
-           ", '.'), '9999999999999999999999999999D9999999999', "
-           "'NLS_NUMERIC_CHARACTERS='',.''')\"";
+// Utilities, "Applying SQL Operators to Fields"; SQL Language Reference, "Number Format Models":
+// D is the decimal character NLS_NUMERIC_CHARACTERS names, and the model has no G, so that a dot
+// left in the value is no number. The columns above declare no precision: 38 digits a side.
+const std::string modeloAmplio = std::string(38, '9') + "D" + std::string(38, '9');
+
+const std::string comaDecimal(const std::string& variable,
+                              const std::string& modelo = modeloAmplio) {
+    const std::string v = ":" + variable;
+    return " \"TO_NUMBER(CASE WHEN REGEXP_LIKE(" + v +
+           ", '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') THEN REPLACE(" + v +
+           ", '.') ELSE " + v + " END, '" + modelo + "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
 }
 
 } // namespace
@@ -326,10 +333,11 @@ TEST_F(OpcionesOracle, TimestampLobAndNumberColumnsGetTheirClauses) {
                             "        ID,\n"
                             "        ALTA   DATE \"DD/MM/YYYY\",\n"
                             "        CAMBIO   TIMESTAMP \"YYYY-MM-DD HH24:MI:SS.FF\",\n"
-                            "        ZONA   TIMESTAMP \"YYYY-MM-DD HH24:MI:SS.FF\",\n"
+                            "        ZONA   TIMESTAMP WITH TIME ZONE \"YYYY-MM-DD "
+                            "HH24:MI:SS.FF TZH:TZM\",\n"
                             "        NOTAS CHAR(20000),\n"
                             "        IMPORTE" +
-                            comaDecimal("IMPORTE") + "  )\n"));
+                            comaDecimal("IMPORTE", "9999999999D99") + "  )\n"));
     EXPECT_EQ(readFile(m_dir / ("out/CARGAS" + HostProfile::native().batchExtension)),
               conFinDeLinea("sqlldr errors=32000 userid=/@ORCL control=CARGAS.ctl "
                             "log=CARGAS.log\n"));

@@ -47,7 +47,7 @@ bool isPlain(std::string_view part) {
 } // namespace
 
 std::string oracleTableReference(const std::string& name) {
-    if (name.find_first_of(std::string_view("\"\0", 2)) != std::string::npos)
+    if (oracleNameFault(name) == OracleNameFault::quote)
         // The name goes last: a NUL would cut short whatever followed it.
         throw DatabaseError("The table name cannot be written as an Oracle identifier, which "
                             "cannot hold a double quote or a NUL character: " +
@@ -59,6 +59,12 @@ std::string oracleTableReference(const std::string& name) {
     return isPlain(owner) && isPlain(table)
                ? name
                : quotedIdentifier(owner) + '.' + quotedIdentifier(table);
+}
+
+OracleNameFault oracleNameFault(std::string_view part) {
+    if (part.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos)
+        return OracleNameFault::quote;
+    return part.size() > oracleNameMaxBytes ? OracleNameFault::tooLong : OracleNameFault::none;
 }
 
 bool isOracleIdentifierShaped(std::string_view part, bool anyCase) {
