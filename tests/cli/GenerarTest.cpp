@@ -307,8 +307,9 @@ TEST_F(Generar, NamesAndTypesOfAMegabyteFailOnlyTheirOwnTable) {
     // and the others are written.
     EXPECT_EQ(r.Estado, 1);
     EXPECT_EQ(std::count(r.Errores.begin(), r.Errores.end(), '\n'), 2) << r.Errores.size();
-    EXPECT_NE(r.Errores.find(megabyte + ": no se pudieron leer las columnas en la base de datos "
-                                        "local: Oracle no admite el nombre " +
+    EXPECT_NE(r.Errores.find(megabyte +
+                             ": no se pudieron leer las columnas en la base de datos "
+                             "local: Oracle no admite el nombre " +
                              megabyte + ": pasa de 128 bytes\n"),
               std::string::npos);
     EXPECT_NE(r.Errores.find("COLUMNA_LARGA: no se pudieron leer las columnas en la base de datos "

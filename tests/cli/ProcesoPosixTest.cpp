@@ -339,9 +339,8 @@ TEST_F(Proceso, TheHiddenPromptHidesTheTypingAndEveryWayOutRestoresTheTerminal) 
         EXPECT_EQ(t.mostrado().find("cr3t"), std::string::npos) << t.mostrado();
         EXPECT_EQ(std::filesystem::exists(m_dir / "out/EMPLEADOS.sh"), c.escrito);
         if (c.escrito) {
-            EXPECT_NE(
-                readFile(m_dir / "out/EMPLEADOS.sh").find("userid='SCOTT/\"se cr3t\"@ORCL'"),
-                std::string::npos);
+            EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.sh").find("userid='SCOTT/\"se cr3t\"@ORCL'"),
+                      std::string::npos);
         }
     }
 }

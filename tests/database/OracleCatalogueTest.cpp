@@ -1,6 +1,8 @@
 #include "database/Engine.h"
+#include "database/Query.h"
 #include "fakeoci/OracleFixture.h"
 
+#include <algorithm>
 #include <iterator>
 
 using database::Engine;
@@ -112,8 +114,8 @@ TEST_F(OracleCatalogue, ColumnTypesAreMappedWithTextSizesAndObjectsLeftOut) {
         const std::string& declared = columns[i].declared;
         const database::TimeZone zone =
             declared.find("LOCAL TIME ZONE") != std::string::npos ? database::TimeZone::local
-            : declared.find("TIME ZONE") != std::string::npos    ? database::TimeZone::stored
-                                                                 : database::TimeZone::none;
+            : declared.find("TIME ZONE") != std::string::npos     ? database::TimeZone::stored
+                                                                  : database::TimeZone::none;
         if (columns[i].type)
             expected.push_back({name, *columns[i].type, columns[i].size,
                                 declared.rfind("TIMESTAMP", 0) == 0, columns[i].precision,
@@ -123,6 +125,38 @@ TEST_F(OracleCatalogue, ColumnTypesAreMappedWithTextSizesAndObjectsLeftOut) {
     EXPECT_EQ(fields, expected);
     for (std::size_t i = 0; i < std::min(fields.size(), expected.size()); ++i)
         EXPECT_EQ(fields[i], expected[i]) << fields[i].name;
+}
+
+// The query keeps the columns the engine cannot represent apart, by name, for whoever has to say
+// what it leaves out.
+TEST_F(OracleCatalogue, TheQueryNamesTheColumnsItLeavesOut) {
+    fake().addColumn("SCOTT", "SITIOS", "ID", "NUMBER(9)");
+    fake().addColumn("SCOTT", "SITIOS", "FORMA", "MDSYS.SDO_GEOMETRY");
+    fake().addColumn("SCOTT", "SITIOS", "DUENO", "REF PERSONA_T");
+    database::Query query;
+    query.setDatabaseName("PRODUCCION");
+    query.addSql("SELECT *");
+    query.addSql("FROM SITIOS");
+    query.addSql("WHERE 1=0");
+    query.open();
+    ASSERT_EQ(query.fieldCount(), 1);
+    EXPECT_EQ(query.field(0).name, "ID");
+    EXPECT_EQ(query.omittedFields(), (std::vector<std::string>{"FORMA", "DUENO"}));
+    query.close();
+    EXPECT_TRUE(query.omittedFields().empty());
+}
+
+// An own table whose name holds a dot is listed with its owner, so that the first dot, which
+// ends the owner of a listed name, leaves the name whole.
+TEST_F(OracleCatalogue, AnOwnTableNamedWithADotIsListedWithItsOwner) {
+    fake().addColumn("SCOTT", "X.Y", "ID", "NUMBER(9)");
+    const std::vector<std::string> listed = tables("PRODUCCION");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "SCOTT.X.Y"), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "X.Y"), listed.end());
+    const std::string reference =
+        Engine::instance().driverFor("PRODUCCION").tableReference("SCOTT.X.Y");
+    EXPECT_EQ(reference, "\"SCOTT\".\"X.Y\"");
+    EXPECT_EQ(describe("PRODUCCION", reference).size(), 1u);
 }
 
 TEST_F(OracleCatalogue, TheDescribeSeesTheTableAsItIsNow) {

@@ -68,8 +68,8 @@ const std::string comaDecimal(const std::string& variable,
                               const std::string& modelo = modeloAmplio) {
     const std::string v = ":" + variable;
     return " \"TO_NUMBER(CASE WHEN REGEXP_LIKE(" + v +
-           ", '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') THEN REPLACE(" + v +
-           ", '.') ELSE " + v + " END, '" + modelo + "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
+           ", '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') THEN REPLACE(" + v + ", '.') ELSE " +
+           v + " END, '" + modelo + "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
 }
 
 } // namespace
@@ -243,6 +243,28 @@ TEST(OpcionesControl, ValuesTheControlFileCannotHoldAreRefused) {
         {[](auto& o) { o.JuegoCaracteres = "UTF8 INFILE"; },
          "Juego de caracteres no válido: UTF8 INFILE"},
         {[](auto& o) { o.JuegoCaracteres = "ZHS16GBK"; }, "sin error"},
+        // Globalization Support Guide, "Locale Data": LATIN1 is no Oracle name, and the loader
+        // stops at a CHARACTERSET it does not know.
+        {[](auto& o) { o.JuegoCaracteres = "LATIN1"; }, "Juego de caracteres no válido: LATIN1"},
+        {[](auto& o) { o.JuegoCaracteres = "UTF-8"; }, "Juego de caracteres no válido: UTF-8"},
+        {[](auto& o) { o.JuegoCaracteres = "we8mswin1252"; }, "sin error"},
+        // Utilities, "LOB Data in Delimited Fields": up to 2 gigabytes.
+        {[](auto& o) { o.LongitudLob = 2147483647; }, "sin error"},
+        {[](auto& o) { o.LongitudLob = 2147483648; },
+         "La longitud de los LOB pasa de la que el cargador admite, 2147483647 bytes"},
+        // Utilities, "Backslash Escape Character": the closing quote after a backslash may be
+        // read as a quote inside the string; backslashes elsewhere stay.
+        {[](auto& o) { o.ArchivoMalo = "C:\\CARGAS\\"; },
+         "La ruta del archivo malo no puede acabar en una barra invertida"},
+        {[](auto& o) { o.ArchivoMalo = "C:\\CARGAS\\EMPLE.BAD"; }, "sin error"},
+        {[](auto& o) { o.ArchivoDescartes = "\\\\srv\\cargas\\"; },
+         "La ruta del archivo de descartes no puede acabar en una barra invertida"},
+        {[](auto& o) { o.FormatoTimestamp = "YYYY-MM-DD HH24:MI:SS.FF\\"; },
+         "El formato de timestamp no puede acabar en una barra invertida"},
+        {[](auto& o) {
+             o.FormatosColumna = {{"ALTA", "DD/MM/YYYY\\"}};
+         },
+         "El formato de fecha de la columna ALTA no puede acabar en una barra invertida"},
         {[](auto& o) {
              o.FormatosColumna = {{"BAJA", "DD"}};
          },

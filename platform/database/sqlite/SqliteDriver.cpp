@@ -258,10 +258,11 @@ std::pair<int, int> sqliteNumberDigits(const std::string& declaredType) {
     if ((type != FieldType::ftInteger && type != FieldType::ftBCD) || open == std::string::npos)
         return {0, 0};
     const std::vector<std::size_t> digits = trailingNumbers(declaredType, open);
-    // As Oracle declares a number: at most 38 digits, the scale within the precision's reach.
+    // As Oracle declares a number: 1 to 38 digits, a scale of at most 127.
     constexpr std::size_t largestPrecision = 38;
+    constexpr std::size_t largestScale = 127;
     if (digits.empty() || digits[0] < 1 || digits[0] > largestPrecision ||
-        (digits.size() == 2 && digits[1] > digits[0]))
+        (digits.size() == 2 && digits[1] > largestScale))
         return {0, 0};
     return {static_cast<int>(digits[0]), digits.size() == 2 ? static_cast<int>(digits[1]) : 0};
 }
