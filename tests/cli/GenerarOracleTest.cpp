@@ -130,3 +130,36 @@ TEST_F(GenerarOracle, AFailedLogonFailsEveryTableOfTheAliasWithoutLoggingOnAgain
         EXPECT_TRUE(escritos().empty());
     }
 }
+
+// The describe leaves out what the engine cannot represent (objects, REF, collections): the
+// command line names those columns, and a table of nothing else is not written.
+TEST_F(GenerarOracle, ObjectColumnsAreNamedAndATableOfNothingElseIsRefused) {
+    Environment passwordBd("LINDQUAL_PASSWORD_BD", "tiger");
+    fake().addColumn("SCOTT", "SITIOS", "ID", "NUMBER(9)");
+    fake().addColumn("SCOTT", "SITIOS", "FORMA", "MDSYS.SDO_GEOMETRY");
+    fake().addColumn("SCOTT", "FORMAS", "FORMA", "MDSYS.SDO_GEOMETRY");
+    fake().addColumn("SCOTT", "FORMAS", "DUENO", "REF PERSONA_T");
+    const TResultado r = generar({"--tabla", "SITIOS", "--tabla", "FORMAS"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Errores,
+              "SITIOS: aviso: el archivo de control deja fuera la columna FORMA, de tipos que el "
+              "cargador no lee de un campo de texto (objetos, REF, colecciones)\n"
+              "FORMAS: no se puede generar: La tabla no tiene columnas que el cargador pueda "
+              "cargar de un archivo plano: FORMA, DUENO son de tipos de objeto, REF o "
+              "colecciones\n");
+    EXPECT_EQ(escritos(), (std::set<std::string>{"SITIOS.ctl", "SITIOS" + extension}));
+    EXPECT_NE(readFile(m_dir / "out/SITIOS.ctl").find(conFinDeLinea("(\n        ID  )\n")),
+              std::string::npos);
+}
+
+// An own table literally named X.Y is listed with its owner, so that it is loaded whole: the
+// control file quotes the part after the owner (Utilities, "Specifying Table Names").
+TEST_F(GenerarOracle, AnOwnTableNamedWithADotIsWrittenWhole) {
+    Environment passwordBd("LINDQUAL_PASSWORD_BD", "tiger");
+    fake().addColumn("SCOTT", "X.Y", "ID", "NUMBER(9)");
+    const TResultado r = generar({"--todas"});
+    EXPECT_EQ(r.Estado, 0) << r.Errores;
+    EXPECT_TRUE(escritos().count("SCOTT.X.Y.ctl"));
+    EXPECT_NE(readFile(m_dir / "out/SCOTT.X.Y.ctl").find("INTO TABLE SCOTT.\"X.Y\" APPEND"),
+              std::string::npos);
+}

@@ -326,3 +326,69 @@ TEST_F(Generar, NamesAndTypesOfAMegabyteFailOnlyTheirOwnTable) {
     EXPECT_EQ(comprobar.Estado, 0);
     EXPECT_TRUE(comprobar.Errores.empty());
 }
+
+TEST_F(Generar, AllTablesWithNoneToWriteSaysSoAndFails) {
+    useLocalDatabase("DROP TABLE EMPLEADOS;");
+    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", "p", "--usuario",
+                                   "SCOTT", "--directorio", m_dir / "out"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Salida, "");
+    EXPECT_EQ(r.Errores, "lindqual-cli: --todas no encontró tablas propias en la base de datos "
+                         "local: no se escribió nada\n");
+    EXPECT_TRUE(archivos(m_dir / "out").empty());
+}
+
+// Utilities, "Fields Using OPTIONALLY ENCLOSED BY with TERMINATED BY": with a blank or tab
+// terminator and the optional enclosure, an empty field without quotes shifts the ones after it.
+// The command line says so on standard error and writes the window's bytes all the same.
+TEST_F(Generar, ABlankOrTabTerminatorWithTheEnclosureIsWarnedOfAndWrittenAsTheWindowDoes) {
+    const std::pair<const char*, const char*> casos[] = {{"tabulador", "\t"}, {"espacio", " "}};
+    for (const auto& [opcion, caracter] : casos) {
+        const TResultado r = generar({"--terminador", opcion, "--silencio"});
+        EXPECT_EQ(r.Estado, 0);
+        EXPECT_EQ(r.Errores.rfind(std::string("EMPLEADOS: aviso: con el terminador ") + opcion +
+                                      " y OPTIONALLY ENCLOSED BY, ",
+                                  0),
+                  0u)
+            << r.Errores;
+        EXPECT_NE(r.Errores.find("(SQL*Loader, \"Fields Using OPTIONALLY ENCLOSED BY with "
+                                 "TERMINATED BY\")"),
+                  std::string::npos);
+        EXPECT_EQ(std::count(r.Errores.begin(), r.Errores.end(), '\n'), 1);
+        EXPECT_EQ(readFile(m_dir / "out/EMPLEADOS.ctl"),
+                  conFinDeLinea(std::string("LOAD DATA\nINFILE \"/datos/emple.txt\"\n"
+                                            "INTO TABLE EMPLEADOS APPEND\n"
+                                            "FIELDS TERMINATED BY \"") +
+                                caracter +
+                                "\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n        CODIGO,\n"
+                                "        NOMBRE,\n        ALTA   DATE \"DD MM YYYY\",\n"
+                                "        NOTAS CHAR(1000)  )\n"));
+    }
+    const TResultado sinComillas = generar({"--terminador", "tabulador", "--sin-comillas"});
+    EXPECT_EQ(sinComillas.Estado, 0);
+    EXPECT_EQ(sinComillas.Errores, "");
+}
+
+// A decimal comma in fields that a comma ends and nothing encloses would split every number.
+TEST_F(Generar, DecimalCommasWithACommaTerminatorAndNoEnclosureAreRefused) {
+    const TResultado r = generar({"--coma-decimal", "--terminador", "coma", "--sin-comillas"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Errores, "EMPLEADOS: no se puede generar: La coma decimal no puede ir con el "
+                         "terminador coma y sin comillas: cada número se partiría en dos "
+                         "campos\n");
+    EXPECT_TRUE(archivos(m_dir / "out").empty());
+    EXPECT_EQ(generar({"--coma-decimal", "--terminador", "coma"}).Estado, 0);
+}
+
+// OCI-28212: the double quote is the password's own delimiter; the script without the password
+// needs none.
+TEST_F(Generar, APasswordWithADoubleQuoteIsRefusedNamingTheWaysWithoutIt) {
+    Environment password("LINDQUAL_PASSWORD", "ti\"ger");
+    const TResultado r = generar();
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Errores, "EMPLEADOS: no se puede generar: Password no válido: el cargador no lee "
+                         "una password con comillas dobles en su línea de órdenes "
+                         "(--pedir-password o --cartera no la escriben en el guion)\n");
+    EXPECT_TRUE(archivos(m_dir / "out").empty());
+    EXPECT_EQ(generar({"--pedir-password"}).Estado, 0);
+}

@@ -381,3 +381,34 @@ TEST_F(OpcionesOracle, AnUnknownColumnStopsTheRunBeforeTheDisk) {
               "La tabla no tiene la columna BAJA");
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
 }
+
+// Through the spine on the fake client: each number column's model from its precision and scale
+// (SQL Language Reference, "NUMBER Data Type"), wide for a NUMBER of no fixed precision and a
+// binary float; TIMESTAMP WITH LOCAL TIME ZONE read with its zone (Utilities, "Datetime and
+// Interval Data Types").
+TEST_F(OpcionesOracle, EachNumberColumnGetsAModelThatHoldsItsValues) {
+    fake().addColumn("SCOTT", "MEDIDAS", "PRECISO", "NUMBER(20,12)");
+    fake().addColumn("SCOTT", "MEDIDAS", "LIBRE", "NUMBER");
+    fake().addColumn("SCOTT", "MEDIDAS", "DOBLE", "BINARY_DOUBLE");
+    fake().addColumn("SCOTT", "MEDIDAS", "LOCAL", "TIMESTAMP(6) WITH LOCAL TIME ZONE");
+    m_datos.Tabla = "MEDIDAS";
+    m_datos.ArchivoControl = m_dir / "out/MEDIDAS.ctl";
+    TOpcionesControl opciones;
+    opciones.ComaDecimal = true;
+    opciones.FormatoTimestamp = "DD/MM/YYYY HH24:MI:SS";
+    EscribirArchivos(m_consulta, m_datos, opciones);
+    EXPECT_EQ(readFile(m_dir / "out/MEDIDAS.ctl"),
+              conFinDeLinea("LOAD DATA\nINFILE \"/datos/emple.txt\"\nINTO TABLE MEDIDAS APPEND\n"
+                            "FIELDS TERMINATED BY \";\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n"
+                            "        PRECISO" +
+                            comaDecimal("PRECISO", "99999999D999999999999") +
+                            ",\n"
+                            "        LIBRE" +
+                            comaDecimal("LIBRE") +
+                            ",\n"
+                            "        DOBLE" +
+                            comaDecimal("DOBLE") +
+                            ",\n"
+                            "        LOCAL   TIMESTAMP WITH LOCAL TIME ZONE \"DD/MM/YYYY "
+                            "HH24:MI:SS TZH:TZM\"  )\n"));
+}
