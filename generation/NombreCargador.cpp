@@ -46,7 +46,7 @@ void ComprobarNombre(std::string_view Nombre) {
     switch (database::oracleNameFault(Nombre)) {
     case database::OracleNameFault::quote:
         throw std::runtime_error("Oracle no admite el nombre " + Texto +
-                                 ": un nombre no puede llevar comillas dobles");
+                                 ": un nombre no puede llevar comillas dobles ni el carácter NUL");
     case database::OracleNameFault::tooLong:
         throw std::runtime_error("Oracle no admite el nombre " + Texto + ": pasa de " +
                                  std::to_string(database::oracleNameMaxBytes) + " bytes");

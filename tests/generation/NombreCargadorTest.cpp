@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NombreCargador, NamesOracleCannotHoldAreRefusedNamingThem) {
     const std::string largo(129, 'N');
     const std::pair<std::string, std::string> casos[] = {
-        {"x\"y", "Oracle no admite el nombre x\"y: un nombre no puede llevar comillas dobles"},
+        {"x\"y", "Oracle no admite el nombre x\"y: un nombre no puede llevar comillas dobles ni el "
+                 "carácter NUL"},
         {largo, "Oracle no admite el nombre " + largo + ": pasa de 128 bytes"},
         {"HR." + largo, "Oracle no admite el nombre " + largo + ": pasa de 128 bytes"},
         {"C:\\", "El nombre C:\\ acaba en una barra invertida, que el cargador leería como "
