@@ -11,6 +11,7 @@
 #include "generation/Descripcion.h"
 #include "generation/EscribirArchivos.h"
 #include "generation/NombresArchivo.h"
+#include "generation/ReglasCargador.h"
 #include "generation/Validacion.h"
 #include "runtime/Directories.h"
 #include "runtime/HostProfile.h"
@@ -148,6 +149,9 @@ std::vector<std::string> TablasDeLaOrden(const TOpciones& Opciones) {
     if (Tablas.empty() && !Esquema.empty())
         throw ErrorDeLaOrden("el esquema " + Esquema + " no tiene tablas que el usuario vea en " +
                              LaBase(Alias));
+    if (Tablas.empty())
+        throw ErrorDeLaOrden("--todas no encontró tablas propias en " + LaBase(Alias) +
+                             ": no se escribió nada");
     return Tablas;
 }
 
@@ -285,6 +289,7 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
             } catch (const std::exception& Error) {
                 throw ErrorDeTabla("no se puede generar", Error);
             }
+            std::vector<std::string> Avisos;
             try {
                 // Only a run that could be written reads its flat file.
                 TCargaPreparada Carga = PrepararCarga(Consulta, Datos, Control.Login);
@@ -295,15 +300,19 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
                 }
                 EscribirCarga(Carga, Control);
                 SinUso.Anotar(Carga.Tabla);
+                if (const auto Aviso = AvisoTerminadorBlanco(Carga.Datos))
+                    Avisos.push_back(*Aviso);
             } catch (const ErrorDePaso& Error) {
                 throw ErrorDeTabla(QueSeHacia(Error.Paso(), Datos), Error);
             }
+            if (const auto Aviso = AvisoColumnasOmitidas(Consulta.omittedFields()))
+                Avisos.push_back(*Aviso);
             // It may be made before the load; the loader will look for it there.
             if (!runtime::exists(Datos.ArchivoPlano))
-                Errores << Visible(Tabla + ": aviso: el archivo plano " + Datos.ArchivoPlano +
-                                   " no existe (todavía)")
-                        << "\n"
-                        << std::flush;
+                Avisos.push_back("aviso: el archivo plano " + Datos.ArchivoPlano +
+                                 " no existe (todavía)");
+            for (const std::string& Aviso : Avisos)
+                Errores << Visible(Tabla + ": " + Aviso) << "\n" << std::flush;
             if (!Opciones.Silencio)
                 Salida << Datos.ArchivoControl << "\n"
                        << NombreArchivoBatch(Datos, Perfil) << "\n"

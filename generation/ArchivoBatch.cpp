@@ -1,18 +1,15 @@
 #include "generation/ArchivoBatch.h"
 
 #include "generation/NombresArchivo.h"
+#include "generation/ReglasCargador.h"
 #include "generation/Validacion.h"
 #include "runtime/ShellWord.h"
 #include "runtime/TextFile.h"
 
 std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil,
                        const TOpcionesControl& Opciones) {
-    const std::string Login = Opciones.Login == TLoginCargador::cartera ? "/@" + Datos.Servidor
-                              : Opciones.Login == TLoginCargador::pedir
-                                  ? Datos.Usuario + "@" + Datos.Servidor
-                                  : Datos.Usuario + "/" + Datos.Password + "@" + Datos.Servidor;
     return Datos.Ejecutable + " errors=" + std::to_string(Opciones.Errores) +
-           " userid=" + runtime::shellWord(Login, Perfil) +
+           " userid=" + runtime::shellWord(LoginCargador(Datos, Opciones.Login), Perfil) +
            " control=" + runtime::shellWord(Datos.Tabla + ".ctl", Perfil) +
            " log=" + runtime::shellWord(Datos.Tabla + ".log", Perfil);
 }

@@ -1,6 +1,7 @@
 #include "generation/ArchivoControl.h"
 
 #include "generation/DecisionCarga.h"
+#include "generation/ReglasCargador.h"
 #include "runtime/Paths.h"
 #include "runtime/TextFile.h"
 
@@ -13,28 +14,15 @@ std::string CaracterTerminador(int Terminador) {
 
 namespace {
 
-// A number written with a decimal comma and, maybe, dots between thousands, whatever the
-// session's NLS settings: the dots are dropped and the comma is the decimal character that the
-// model's D stands for.
-std::string ComaDecimal(const std::string& Nombre, const std::string& Modelo) {
-    // The bind variable names the column as the field does; inside the SQL string a double
-    // quote is written with a backslash.
-    std::string Variable;
-    for (char c : Nombre)
-        Variable += c == '"' ? std::string("\\\"") : std::string(1, c);
-    return " \"TO_NUMBER(REPLACE(:" + Variable + ", '.'), '" + Modelo +
-           "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
-}
-
 // What follows a column's name: its length, its date mask or its conversion.
-std::string Clausula(const std::string& Nombre, const TTratamiento& Tratamiento) {
+std::string Clausula(const TColumnaCarga& Columna, const TTratamiento& Tratamiento) {
     if (Tratamiento.LongitudCampo > 0)
         return " CHAR(" + std::to_string(Tratamiento.LongitudCampo) + ")";
     if (Tratamiento.Columna.Clase == TClaseColumna::fecha)
-        return std::string(Tratamiento.Timestamp ? "   TIMESTAMP \"" : "   DATE \"") +
-               Tratamiento.Mascara + "\"";
+        return Tratamiento.Timestamp ? ClausulaTimestamp(Columna, Tratamiento.Mascara)
+                                     : "   DATE \"" + Tratamiento.Mascara + "\"";
     if (!Tratamiento.Numero.ModeloComaDecimal.empty())
-        return ComaDecimal(Nombre, Tratamiento.Numero.ModeloComaDecimal);
+        return ExpresionComaDecimal(Columna.Nombre, Tratamiento.Numero.ModeloComaDecimal);
     return "";
 }
 
@@ -44,8 +32,8 @@ void EscribirArchivoControl(const TDatosGeneracion& Datos, const TTablaCarga& Ta
                             const TOpcionesControl& Opciones, const runtime::HostProfile& Perfil) {
     runtime::forceDirectoryOf(Datos.ArchivoControl, Perfil);
     runtime::TextFile Archivo(Datos.ArchivoControl, Perfil);
-    if (Opciones.Saltar > 0)
-        Archivo.writeLine("OPTIONS (SKIP=" + std::to_string(Opciones.Saltar) + ")");
+    if (const std::string Options = LineaOptions(Opciones, Tabla); !Options.empty())
+        Archivo.writeLine(Options);
     Archivo.writeLine("LOAD DATA");
     if (!Opciones.JuegoCaracteres.empty())
         Archivo.writeLine("CHARACTERSET " + Opciones.JuegoCaracteres);
@@ -69,7 +57,7 @@ void EscribirArchivoControl(const TDatosGeneracion& Datos, const TTablaCarga& Ta
     std::string Separador;
     for (std::size_t i = 0; i < Columnas.size(); ++i) {
         Archivo.write(Separador + "        " + Tabla.Columnas[i].Nombre +
-                      Clausula(Tabla.Columnas[i].Nombre, Columnas[i]));
+                      Clausula(Tabla.Columnas[i], Columnas[i]));
         Separador = "," + Perfil.lineEnd;
     }
     Archivo.writeLine("  )");

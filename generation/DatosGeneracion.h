@@ -59,10 +59,15 @@ struct TColumnaCarga {
     std::size_t Longitud = 0; // a character column's largest value in bytes; 0 when not known
     std::string NombreDescrito = {}; // as the database reports it, which the options name
     bool Timestamp = false;          // an Oracle TIMESTAMP, with or without time zone
+    int Precision = 0; // a number column's declared digits; 0 for no fixed precision
+    int Escala = 0;    // of them, those after the decimal point
+    database::TimeZone Zona = database::TimeZone::none;
 };
 
-// The described table: its name as the control file writes it and its columns in their order.
+// The described table: its name as the control file writes it and its columns in their order,
+// and the names of those left out.
 struct TTablaCarga {
     std::string Nombre;
     std::vector<TColumnaCarga> Columnas;
+    std::vector<std::string> Omitidas = {}; // columns of types the loader cannot be given
 };

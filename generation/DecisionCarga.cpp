@@ -1,6 +1,7 @@
 #include "generation/DecisionCarga.h"
 
 #include "generation/ArchivoControl.h"
+#include "generation/ReglasCargador.h"
 
 #include <iterator>
 
@@ -17,10 +18,6 @@ TClaseColumna Clase(database::FieldType Tipo) {
         return TClaseColumna::numero;
     return TClaseColumna::otra;
 }
-
-// The decimal character is the format's D, whatever the session's NLS settings; the model has
-// the 38 digits a NUMBER holds.
-const char* const ModeloComaDecimal = "9999999999999999999999999999D9999999999";
 
 } // namespace
 
@@ -78,30 +75,28 @@ std::vector<TColumnaPlano> ColumnasPlano(const std::vector<TColumnaCarga>& Colum
 std::vector<TTratamiento> Tratamientos(const TTablaCarga& Tabla, const TDatosGeneracion& Datos,
                                        const TOpcionesControl& Opciones) {
     std::vector<TTratamiento> Decididos;
-    for (const TColumnaPlano& Columna : ColumnasPlano(Tabla.Columnas)) {
+    const std::vector<TColumnaPlano> Plano = ColumnasPlano(Tabla.Columnas);
+    for (std::size_t i = 0; i < Plano.size(); ++i) {
+        const TColumnaCarga& Descrita = Tabla.Columnas[i];
         TTratamiento t;
-        t.Columna = Columna;
+        t.Columna = Plano[i];
         t.PuedeFaltar = Opciones.TrailingNullcols;
-        switch (Columna.Clase) {
-        case TClaseColumna::texto:
-            if (Columna.Longitud > LongitudPorOmision)
-                t.LongitudCampo = Columna.Longitud;
-            break;
-        case TClaseColumna::lob:
-            t.LongitudCampo = Opciones.LongitudLob;
-            break;
+        t.LongitudCampo = LongitudCampo(Descrita, Opciones);
+        switch (t.Columna.Clase) {
         case TClaseColumna::fecha: {
-            t.Timestamp = Columna.Timestamp && !Opciones.FormatoTimestamp.empty();
-            const auto Propia = Opciones.FormatosColumna.find(Columna.Nombre);
+            t.Timestamp = t.Columna.Timestamp && !Opciones.FormatoTimestamp.empty();
+            const auto Propia = Opciones.FormatosColumna.find(t.Columna.Nombre);
             t.Mascara = Propia != Opciones.FormatosColumna.end() ? Propia->second
                         : t.Timestamp                            ? Opciones.FormatoTimestamp
                                                                  : Datos.FormatoFecha;
             break;
         }
         case TClaseColumna::numero:
-            if (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(Columna.Nombre))
-                t.Numero.ModeloComaDecimal = ModeloComaDecimal;
+            if (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(t.Columna.Nombre))
+                t.Numero.ModeloComaDecimal = ModeloNumero(Descrita);
             break;
+        case TClaseColumna::texto:
+        case TClaseColumna::lob:
         case TClaseColumna::otra:
             break;
         }

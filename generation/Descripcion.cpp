@@ -15,11 +15,13 @@ TTablaCarga DescribirTabla(database::Query& Consulta, const std::string& Alias,
     Consulta.open();
 
     const bool IgnoraMayusculas = Controlador.namesIgnoreCase();
-    TTablaCarga Descrita{NombreTablaCargador(Tabla, IgnoraMayusculas), {}};
+    TTablaCarga Descrita{
+        NombreTablaCargador(Tabla, IgnoraMayusculas), {}, Consulta.omittedFields()};
     for (int i = 0; i < Consulta.fieldCount(); ++i) {
         const database::Field& Campo = Consulta.field(i);
         Descrita.Columnas.push_back({NombreColumnaCargador(Campo.name, IgnoraMayusculas),
-                                     Campo.type, Campo.size, Campo.name, Campo.timestamp});
+                                     Campo.type, Campo.size, Campo.name, Campo.timestamp,
+                                     Campo.precision, Campo.scale, Campo.timeZone});
     }
     return Descrita;
 }

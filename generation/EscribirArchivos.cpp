@@ -3,6 +3,7 @@
 #include "generation/ArchivoBatch.h"
 #include "generation/ArchivoControl.h"
 #include "generation/Descripcion.h"
+#include "generation/ReglasCargador.h"
 #include "generation/Validacion.h"
 
 namespace {
@@ -29,7 +30,10 @@ TCargaPreparada PrepararCarga(database::Query& Consulta, const TDatosGeneracion&
 
 void EscribirCarga(const TCargaPreparada& Carga, const TOpcionesControl& Opciones) {
     // The options are checked against the columns, before anything is written.
-    EnElPaso(TPasoEscritura::comprobar, [&] { ComprobarOpcionesControl(Opciones, Carga.Tabla); });
+    EnElPaso(TPasoEscritura::comprobar, [&] {
+        ComprobarOpcionesControl(Opciones, Carga.Tabla);
+        ComprobarComaDecimal(Carga.Datos, Opciones);
+    });
     EnElPaso(TPasoEscritura::escribirControl,
              [&] { EscribirArchivoControl(Carga.Datos, Carga.Tabla, Opciones); });
     EnElPaso(TPasoEscritura::escribirBatch,

@@ -2,9 +2,11 @@
 
 #include "database/Driver.h"
 #include "database/OracleNames.h"
+#include "generation/ReglasCargador.h"
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -38,7 +40,28 @@ bool EsReservada(std::string_view Nombre) {
                               database::oracleUnquotedName(Nombre));
 }
 
+// A name Oracle cannot hold would load into another object, or not parse at all.
+void ComprobarNombre(std::string_view Nombre) {
+    const std::string Texto(Nombre);
+    switch (database::oracleNameFault(Nombre)) {
+    case database::OracleNameFault::quote:
+        throw std::runtime_error("Oracle no admite el nombre " + Texto +
+                                 ": un nombre no puede llevar comillas dobles ni el carácter NUL");
+    case database::OracleNameFault::tooLong:
+        throw std::runtime_error("Oracle no admite el nombre " + Texto + ": pasa de " +
+                                 std::to_string(database::oracleNameMaxBytes) + " bytes");
+    case database::OracleNameFault::none:
+        break;
+    }
+    // Such a name is always written in quotes, which its backslash could escape.
+    if (AcabaEnEscape(Texto))
+        throw std::runtime_error("El nombre " + Texto +
+                                 " acaba en una barra invertida, que el cargador leería como "
+                                 "escape de las comillas que lo cierran");
+}
+
 std::string NombreParte(std::string_view Nombre, bool IgnoraMayusculas) {
+    ComprobarNombre(Nombre);
     const bool Identificador = database::isOracleIdentifierShaped(Nombre, IgnoraMayusculas);
     if (Identificador && !EsReservada(Nombre))
         return std::string(Nombre);

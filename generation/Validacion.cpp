@@ -1,5 +1,6 @@
 #include "generation/Validacion.h"
 
+#include "generation/ReglasCargador.h"
 #include "runtime/BatchText.h"
 #include "runtime/Trim.h"
 
@@ -45,11 +46,17 @@ void ValidarDatos(const TDatosGeneracion& Datos, TLoginCargador Login) {
     if (!CabeEntreComillas(Datos.ArchivoPlano))
         throw std::runtime_error(
             "Archivo Plano Inválido: su ruta no puede llevar comillas dobles ni saltos de línea");
+    if (AcabaEnEscape(Datos.ArchivoPlano))
+        throw std::runtime_error(
+            "Archivo Plano Inválido: su ruta no puede acabar en una barra invertida");
     if (Vacio(Datos.FormatoFecha))
         throw std::runtime_error("Formato de fecha no válido");
     if (!CabeEntreComillas(Datos.FormatoFecha))
         throw std::runtime_error(
             "Formato de fecha no válido: no puede llevar comillas dobles ni saltos de línea");
+    if (AcabaEnEscape(Datos.FormatoFecha))
+        throw std::runtime_error(
+            "Formato de fecha no válido: no puede acabar en una barra invertida");
     // Untrimmed, unlike the paths: a listed table name is never empty, so only "none selected"
     // fails here.
     if (Datos.Tabla.empty())
@@ -59,8 +66,10 @@ void ValidarDatos(const TDatosGeneracion& Datos, TLoginCargador Login) {
     ComprobarValorDeLinea(Datos.Servidor, "Servidor");
     if (Login != TLoginCargador::cartera)
         ComprobarValorDeLinea(Datos.Usuario, "Usuario");
-    if (Login == TLoginCargador::password)
+    if (Login == TLoginCargador::password) {
         ComprobarValorDeLinea(Datos.Password, "Password");
+        ComprobarPasswordCargador(Datos.Password);
+    }
     TextoDelBatch(Datos.Tabla, "El nombre de la tabla " + Datos.Tabla);
 }
 
@@ -68,17 +77,19 @@ void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarg
     const auto Entrecomillable = [](const std::string& Texto, const std::string& Que) {
         if (!CabeEntreComillas(Texto))
             throw std::runtime_error(Que + " no puede llevar comillas dobles ni saltos de línea");
+        if (AcabaEnEscape(Texto))
+            throw std::runtime_error(Que + " no puede acabar en una barra invertida");
     };
     Entrecomillable(Opciones.ArchivoMalo, "La ruta del archivo malo");
     Entrecomillable(Opciones.ArchivoDescartes, "La ruta del archivo de descartes");
     Entrecomillable(Opciones.FormatoTimestamp, "El formato de timestamp");
     const std::string& Juego = Opciones.JuegoCaracteres;
-    // A bare word of the control file: Oracle's character set names are letters and digits.
-    if (!std::all_of(Juego.begin(), Juego.end(), [](char c) {
-            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                   c == '_';
-        }))
+    if (!Juego.empty() && !EsJuegoDeCaracteres(Juego))
         throw std::runtime_error("Juego de caracteres no válido: " + Juego);
+    if (Opciones.LongitudLob > LongitudLobMaxima)
+        throw std::runtime_error("La longitud de los LOB pasa de la que el cargador admite, " +
+                                 std::to_string(LongitudLobMaxima) + " bytes");
+    ComprobarColumnasCargables(Tabla);
     for (const auto& [Nombre, Mascara] : Opciones.FormatosColumna) {
         const auto Columna =
             std::find_if(Tabla.Columnas.begin(), Tabla.Columnas.end(),

@@ -24,7 +24,8 @@ public:
         return tableNames(false);
     }
 
-    // The result columns of `sql`, a query of no rows, as the database has them now.
+    // The result columns of `sql`, a query of no rows, as the database has them now; a column of
+    // a type the engine cannot represent is there as ftUnknown.
     virtual std::vector<Field> describe(const std::string& sql) = 0;
 };
 

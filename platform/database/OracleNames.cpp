@@ -64,6 +64,12 @@ std::string oracleUnquotedName(std::string_view part) {
     return upper;
 }
 
+OracleNameFault oracleNameFault(std::string_view part) {
+    if (part.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos)
+        return OracleNameFault::quote;
+    return part.size() > oracleNameMaxBytes ? OracleNameFault::tooLong : OracleNameFault::none;
+}
+
 std::optional<std::pair<std::string_view, std::string_view>>
 oracleOwnerAndTable(std::string_view name) {
     const std::size_t dot = name.find('.');

@@ -19,6 +19,14 @@ template <std::size_t N> constexpr bool isSortedWords(const std::string_view (&w
     return true;
 }
 
+// The most bytes a part of an Oracle name holds (from 12.2; 30 before).
+inline constexpr std::size_t oracleNameMaxBytes = 128;
+
+// Why no Oracle identifier, quoted or not, can be `part`: it holds a double quote or a NUL, or is
+// longer than oracleNameMaxBytes; nothing when one can.
+enum class OracleNameFault { none, quote, tooLong };
+OracleNameFault oracleNameFault(std::string_view part);
+
 // Whether `part` has the shape of an unquoted Oracle identifier: a letter first, then letters,
 // digits, _, $ and #. The letters are upper case, as the dictionary keeps an unquoted name, or
 // of either case for a name of a database whose names ignore case (`anyCase`).

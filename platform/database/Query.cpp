@@ -4,10 +4,13 @@
 #include "database/Engine.h"
 #include "runtime/ListError.h"
 
+#include <utility>
+
 namespace database {
 
 void Query::close() {
     m_fields.clear();
+    m_omitted.clear();
     m_active = false;
 }
 
@@ -30,7 +33,12 @@ std::string Query::sqlText() const {
 void Query::open() {
     if (m_active)
         return;
-    m_fields = Engine::instance().connection(m_databaseName).describe(sqlText());
+    for (Field& field : Engine::instance().connection(m_databaseName).describe(sqlText())) {
+        if (field.type == FieldType::ftUnknown)
+            m_omitted.push_back(field.name);
+        else
+            m_fields.push_back(std::move(field));
+    }
     m_active = true;
 }
 

@@ -24,13 +24,17 @@ public:
     // Connects when the engine holds no connection for the alias yet.
     void open();
 
+    // The columns of a type the engine cannot represent are not among the fields.
     int fieldCount() const { return static_cast<int>(m_fields.size()); }
     const Field& field(int index) const;
+    // The names of the columns left out, in their order.
+    const std::vector<std::string>& omittedFields() const { return m_omitted; }
 
 private:
     std::string m_databaseName;
     std::vector<std::string> m_sql;
     std::vector<Field> m_fields;
+    std::vector<std::string> m_omitted;
     bool m_active = false;
 };
 

@@ -8,9 +8,11 @@ namespace {
 
 const std::string extension = runtime::HostProfile::native().batchExtension;
 
-const std::string comaImporte = " \"TO_NUMBER(REPLACE(:IMPORTE, '.'), "
-                                "'9999999999999999999999999999D9999999999', "
-                                "'NLS_NUMERIC_CHARACTERS='',.''')\"";
+// IMPORTE NUMERIC(10,2): eight digits before the decimal comma and two after it.
+const std::string comaImporte =
+    " \"TO_NUMBER(CASE WHEN REGEXP_LIKE(:IMPORTE, '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') "
+    "THEN REPLACE(:IMPORTE, '.') ELSE :IMPORTE END, '99999999D99', "
+    "'NLS_NUMERIC_CHARACTERS='',.''')\"";
 
 // A flat file of the kind people load, and the control file --detectar must make of it for
 // EMPLEADOS (CODIGO INTEGER, NOMBRE VARCHAR(40), IMPORTE NUMERIC(10,2), ALTA DATE) or, with

@@ -14,17 +14,20 @@ protected:
     void SetUp() override {
         OracleEngineTest::SetUp();
         std::filesystem::create_directory(m_dir / "out");
+        writeFile(m_plano, "");
     }
 
     TResultado generar(const std::vector<std::string>& extra) {
         std::vector<std::string> argumentos = {
-            "generar",   "--alias", "PRODUCCION",   "--archivo-plano", "/d/x.txt",
+            "generar",   "--alias", "PRODUCCION",   "--archivo-plano", m_plano,
             "--usuario", "CARGA",   "--directorio", m_dir / "out",     "--silencio"};
         argumentos.insert(argumentos.end(), extra.begin(), extra.end());
         const TResultado r = ejecutar(argumentos);
         EXPECT_EQ(fake().openSessions(), 0) << "the engine is shut down before the return";
         return r;
     }
+
+    const std::string m_plano = m_dir / "x.txt";
 
     std::set<std::string> escritos() const {
         std::set<std::string> nombres;
@@ -113,7 +116,7 @@ TEST_F(GenerarOracle, AFailedLogonFailsEveryTableOfTheAliasWithoutLoggingOnAgain
                 tabla + ": no se pudo conectar al alias " + c.alias + ": " + c.motivo + "\n";
 
         for (const std::vector<std::string>& orden :
-             {std::vector<std::string>{"generar", "--archivo-plano", "/d/x.txt", "--usuario",
+             {std::vector<std::string>{"generar", "--archivo-plano", m_plano, "--usuario",
                                        "CARGA", "--directorio", m_dir / "out"},
               std::vector<std::string>{"comprobar", "--archivo-plano", m_dir / "x.txt"}}) {
             const int antes = fake().logonAttempts();
@@ -129,4 +132,37 @@ TEST_F(GenerarOracle, AFailedLogonFailsEveryTableOfTheAliasWithoutLoggingOnAgain
         }
         EXPECT_TRUE(escritos().empty());
     }
+}
+
+// The describe leaves out what the engine cannot represent (objects, REF, collections): the
+// command line names those columns, and a table of nothing else is not written.
+TEST_F(GenerarOracle, ObjectColumnsAreNamedAndATableOfNothingElseIsRefused) {
+    Environment passwordBd("LINDQUAL_PASSWORD_BD", "tiger");
+    fake().addColumn("SCOTT", "SITIOS", "ID", "NUMBER(9)");
+    fake().addColumn("SCOTT", "SITIOS", "FORMA", "MDSYS.SDO_GEOMETRY");
+    fake().addColumn("SCOTT", "FORMAS", "FORMA", "MDSYS.SDO_GEOMETRY");
+    fake().addColumn("SCOTT", "FORMAS", "DUENO", "REF PERSONA_T");
+    const TResultado r = generar({"--tabla", "SITIOS", "--tabla", "FORMAS"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Errores,
+              "SITIOS: aviso: el archivo de control deja fuera la columna FORMA, de tipos que el "
+              "cargador no lee de un campo de texto (objetos, REF, colecciones)\n"
+              "FORMAS: no se puede generar: La tabla no tiene columnas que el cargador pueda "
+              "cargar de un archivo plano: FORMA, DUENO son de tipos de objeto, REF o "
+              "colecciones\n");
+    EXPECT_EQ(escritos(), (std::set<std::string>{"SITIOS.ctl", "SITIOS" + extension}));
+    EXPECT_NE(readFile(m_dir / "out/SITIOS.ctl").find(conFinDeLinea("(\n        ID  )\n")),
+              std::string::npos);
+}
+
+// An own table literally named X.Y is listed with its owner, so that it is loaded whole: the
+// control file quotes the part after the owner (Utilities, "Specifying Table Names").
+TEST_F(GenerarOracle, AnOwnTableNamedWithADotIsWrittenWhole) {
+    Environment passwordBd("LINDQUAL_PASSWORD_BD", "tiger");
+    fake().addColumn("SCOTT", "X.Y", "ID", "NUMBER(9)");
+    const TResultado r = generar({"--todas"});
+    EXPECT_EQ(r.Estado, 0) << r.Errores;
+    EXPECT_TRUE(escritos().count("SCOTT.X.Y.ctl"));
+    EXPECT_NE(readFile(m_dir / "out/SCOTT.X.Y.ctl").find("INTO TABLE SCOTT.\"X.Y\" APPEND"),
+              std::string::npos);
 }

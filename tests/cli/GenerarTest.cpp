@@ -355,30 +355,105 @@ TEST_F(Generar, OnATerminalEachTableIsALineOfProgress) {
 
 TEST_F(Generar, NamesAndTypesOfAMegabyteFailOnlyTheirOwnTable) {
     const std::string megabyte(1 << 20, 'N');
+    const std::string columna(1 << 20, 'c');
     useLocalDatabase("CREATE TABLE \"" + megabyte +
                      "\" (X INTEGER);"
                      "CREATE TABLE TIPO_LARGO (X VARCHAR" +
-                     std::string(1 << 20, ' ') + "(33), \"" + std::string(1 << 20, 'c') +
+                     std::string(1 << 20, ' ') +
+                     "(33));"
+                     "CREATE TABLE COLUMNA_LARGA (\"" +
+                     columna +
                      "\" INTEGER);"
                      "CREATE TABLE Z (X INTEGER);");
     const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", m_plano, "--usuario",
                                    "SCOTT", "--directorio", m_dir / "out", "--silencio"});
-    // A file name of a megabyte is refused by Linux and Windows alike (wine makes up a short
-    // name for it instead); the tables after it are written either way.
-    EXPECT_EQ(r.Estado, r.Errores.empty() ? 0 : 1);
-    EXPECT_LE(std::count(r.Errores.begin(), r.Errores.end(), '\n'), 1);
-    if (!r.Errores.empty()) {
-        EXPECT_TRUE(r.Errores.rfind(megabyte + ": no se pudo escribir ", 0) == 0);
-    }
-    const std::set<std::string> escritos = archivos(m_dir / "out");
-    for (const std::string tabla : {"EMPLEADOS", "TIPO_LARGO", "Z"}) {
-        EXPECT_TRUE(escritos.count(tabla + ".ctl")) << tabla;
-        EXPECT_TRUE(escritos.count(tabla + extension)) << tabla;
-    }
+    // No Oracle name is longer than 128 bytes (SQL Language Reference, "Database Object Names
+    // and Qualifiers"): both such tables fail, each on one line naming what Oracle cannot hold,
+    // and the others are written.
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(std::count(r.Errores.begin(), r.Errores.end(), '\n'), 2) << r.Errores.size();
+    EXPECT_NE(r.Errores.find(megabyte +
+                             ": no se pudieron leer las columnas en la base de datos "
+                             "local: Oracle no admite el nombre " +
+                             megabyte + ": pasa de 128 bytes\n"),
+              std::string::npos);
+    EXPECT_NE(r.Errores.find("COLUMNA_LARGA: no se pudieron leer las columnas en la base de datos "
+                             "local: Oracle no admite el nombre " +
+                             columna + ": pasa de 128 bytes\n"),
+              std::string::npos);
+    EXPECT_EQ(archivos(m_dir / "out"),
+              (std::set<std::string>{"EMPLEADOS.ctl", "EMPLEADOS" + extension, "TIPO_LARGO.ctl",
+                                     "TIPO_LARGO" + extension, "Z.ctl", "Z" + extension}));
 
-    writeFile(m_dir / "t.txt", "1;2\n");
+    writeFile(m_dir / "t.txt", "1\n");
     const TResultado comprobar =
         ejecutar({"comprobar", "--tabla", "TIPO_LARGO", "--archivo-plano", m_dir / "t.txt"});
     EXPECT_EQ(comprobar.Estado, 0);
     EXPECT_TRUE(comprobar.Errores.empty());
+}
+
+TEST_F(Generar, AllTablesWithNoneToWriteSaysSoAndFails) {
+    useLocalDatabase("DROP TABLE EMPLEADOS;");
+    const TResultado r = ejecutar({"generar", "--todas", "--archivo-plano", m_plano, "--usuario",
+                                   "SCOTT", "--directorio", m_dir / "out"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Salida, "");
+    EXPECT_EQ(r.Errores, "lindqual-cli: --todas no encontró tablas propias en la base de datos "
+                         "local: no se escribió nada\n");
+    EXPECT_TRUE(archivos(m_dir / "out").empty());
+}
+
+// Utilities, "Fields Using OPTIONALLY ENCLOSED BY with TERMINATED BY": with a blank or tab
+// terminator and the optional enclosure, an empty field without quotes shifts the ones after it.
+// The command line says so on standard error and writes the window's bytes all the same.
+TEST_F(Generar, ABlankOrTabTerminatorWithTheEnclosureIsWarnedOfAndWrittenAsTheWindowDoes) {
+    const std::pair<const char*, const char*> casos[] = {{"tabulador", "\t"}, {"espacio", " "}};
+    for (const auto& [opcion, caracter] : casos) {
+        const TResultado r = generar({"--terminador", opcion, "--silencio"});
+        EXPECT_EQ(r.Estado, 0);
+        EXPECT_EQ(r.Errores.rfind(std::string("EMPLEADOS: aviso: con el terminador ") + opcion +
+                                      " y OPTIONALLY ENCLOSED BY, ",
+                                  0),
+                  0u)
+            << r.Errores;
+        EXPECT_NE(r.Errores.find("(SQL*Loader, \"Fields Using OPTIONALLY ENCLOSED BY with "
+                                 "TERMINATED BY\")"),
+                  std::string::npos);
+        EXPECT_EQ(std::count(r.Errores.begin(), r.Errores.end(), '\n'), 1);
+        EXPECT_EQ(readFile(m_dir / "out/EMPLEADOS.ctl"),
+                  conFinDeLinea("LOAD DATA\nINFILE \"" + m_plano + "\"\n"
+                                            "INTO TABLE EMPLEADOS APPEND\n"
+                                            "FIELDS TERMINATED BY \"" +
+                                caracter +
+                                "\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n        CODIGO,\n"
+                                "        NOMBRE,\n        ALTA   DATE \"DD MM YYYY\",\n"
+                                "        NOTAS CHAR(1000)  )\n"));
+    }
+    const TResultado sinComillas = generar({"--terminador", "tabulador", "--sin-comillas"});
+    EXPECT_EQ(sinComillas.Estado, 0);
+    EXPECT_EQ(sinComillas.Errores, "");
+}
+
+// A decimal comma in fields that a comma ends and nothing encloses would split every number.
+TEST_F(Generar, DecimalCommasWithACommaTerminatorAndNoEnclosureAreRefused) {
+    const TResultado r = generar({"--coma-decimal", "--terminador", "coma", "--sin-comillas"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Errores, "EMPLEADOS: no se puede generar: La coma decimal no puede ir con el "
+                         "terminador coma y sin comillas: cada número se partiría en dos "
+                         "campos\n");
+    EXPECT_TRUE(archivos(m_dir / "out").empty());
+    EXPECT_EQ(generar({"--coma-decimal", "--terminador", "coma"}).Estado, 0);
+}
+
+// OCI-28212: the double quote is the password's own delimiter; the script without the password
+// needs none.
+TEST_F(Generar, APasswordWithADoubleQuoteIsRefusedNamingTheWaysWithoutIt) {
+    Environment password("LINDQUAL_PASSWORD", "ti\"ger");
+    const TResultado r = generar();
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Errores, "EMPLEADOS: no se puede generar: Password no válido: el cargador no lee "
+                         "una password con comillas dobles en su línea de órdenes "
+                         "(--pedir-password o --cartera no la escriben en el guion)\n");
+    EXPECT_TRUE(archivos(m_dir / "out").empty());
+    EXPECT_EQ(generar({"--pedir-password"}).Estado, 0);
 }

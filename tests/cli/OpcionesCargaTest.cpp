@@ -54,7 +54,7 @@ TEST_F(OpcionesCarga, EachOptionReachesItsFile) {
         {{"--formato-fecha-columna=ALTA=DD/MM/YYYY HH24:MI"},
          false,
          "ALTA   DATE \"DD/MM/YYYY HH24:MI\""},
-        {{"--coma-decimal"}, false, "IMPORTE \"TO_NUMBER(REPLACE(:IMPORTE, '.'), '"},
+        {{"--coma-decimal"}, false, "IMPORTE \"TO_NUMBER(CASE WHEN REGEXP_LIKE(:IMPORTE, '"},
         {{"--archivo-malo", "/x/e.bad", "--archivo-descartes", "/x/e.dsc"},
          false,
          "INFILE \"" + m_plano + "\"\nBADFILE \"/x/e.bad\"\nDISCARDFILE \"/x/e.dsc\"\n"},

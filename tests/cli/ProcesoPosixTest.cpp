@@ -279,7 +279,8 @@ TEST_F(Proceso, APasswordFromTheEnvironmentReachesTheLoaderExactly) {
               "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$OUT\"\n");
     chmod((m_dir / "bin/sqlldr").c_str(), 0700);
 
-    const std::string password = "p a$HOME;touch pwned;'q'\"%^&|<>`x`";
+    // The loader reads a password with a blank, / or @ whole between its own double quotes.
+    const std::string password = "p a$HOME;touch pwned;'q'%^&|<>`x`@/";
     const TResultado r =
         generar({"--tabla", "EMPLEADOS", "--silencio"}, {"LINDQUAL_PASSWORD=" + password});
     ASSERT_EQ(r.Estado, 0) << r.Errores;
@@ -291,8 +292,8 @@ TEST_F(Proceso, APasswordFromTheEnvironmentReachesTheLoaderExactly) {
     const std::string comando = "cd '" + m_dir / "out" + "' && PATH='" + m_dir / "bin" +
                                 "':$PATH OUT='" + m_dir / "args" + "' sh ./EMPLEADOS.sh";
     ASSERT_EQ(std::system(comando.c_str()), 0);
-    EXPECT_EQ(readFile(m_dir / "args"), "errors=32000\nuserid=SCOTT/" + password +
-                                            "@ORCL\ncontrol=EMPLEADOS.ctl\nlog=EMPLEADOS.log\n");
+    EXPECT_EQ(readFile(m_dir / "args"), "errors=32000\nuserid=SCOTT/\"" + password +
+                                            "\"@ORCL\ncontrol=EMPLEADOS.ctl\nlog=EMPLEADOS.log\n");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "out/pwned"));
 }
 
@@ -338,7 +339,7 @@ TEST_F(Proceso, TheHiddenPromptHidesTheTypingAndEveryWayOutRestoresTheTerminal) 
         EXPECT_EQ(t.mostrado().find("cr3t"), std::string::npos) << t.mostrado();
         EXPECT_EQ(std::filesystem::exists(m_dir / "out/EMPLEADOS.sh"), c.escrito);
         if (c.escrito) {
-            EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.sh").find("userid='SCOTT/se cr3t@ORCL'"),
+            EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.sh").find("userid='SCOTT/\"se cr3t\"@ORCL'"),
                       std::string::npos);
         }
     }

@@ -1,6 +1,8 @@
 #include "database/Engine.h"
+#include "database/Query.h"
 #include "fakeoci/OracleFixture.h"
 
+#include <algorithm>
 #include <iterator>
 
 using database::Engine;
@@ -49,12 +51,12 @@ TEST_F(OracleCatalogue, OlderDictionariesAreListedWithoutTheColumnsTheyLack) {
 TEST_F(OracleCatalogue, EveryListedTableIsDescribedThroughItsReference) {
     const std::vector<std::pair<std::string, std::vector<Field>>> expected = {
         {"HR.Centros de Coste", {{"CODIGO", FieldType::ftString, 8}}},
-        {"HR.DEPARTMENTS", {{"DEPARTMENT_ID", FieldType::ftInteger}}},
+        {"HR.DEPARTMENTS", {{"DEPARTMENT_ID", FieldType::ftInteger, 0, false, 4}}},
         {"EMP",
-         {{"EMPNO", FieldType::ftInteger},
+         {{"EMPNO", FieldType::ftInteger, 0, false, 4},
           {"ENAME", FieldType::ftString, 10},
           {"HIREDATE", FieldType::ftDateTime}}},
-        {"Mixed Case", {{"ID", FieldType::ftInteger}}},
+        {"Mixed Case", {{"ID", FieldType::ftInteger, 0, false, 9}}},
         {"SYS.OBJ$", {{"OBJ#", FieldType::ftFloat}}},
     };
     const std::vector<std::string> listed = tables("PRODUCCION");
@@ -72,12 +74,15 @@ TEST_F(OracleCatalogue, ColumnTypesAreMappedWithTextSizesAndObjectsLeftOut) {
         std::string declared;
         std::optional<FieldType> type;
         std::size_t size = 0; // only text reports its size; the others' is not a length
+        int precision = 0;    // a number's, when it declares one
+        int scale = 0;
     };
     const Column columns[] = {
-        {"NUMBER(4)", FieldType::ftInteger},
-        {"NUMBER(9,0)", FieldType::ftInteger},
-        {"NUMBER(12)", FieldType::ftBCD},
-        {"NUMBER(7,2)", FieldType::ftBCD},
+        {"NUMBER(4)", FieldType::ftInteger, 0, 4},
+        {"NUMBER(9,0)", FieldType::ftInteger, 0, 9},
+        {"NUMBER(12)", FieldType::ftBCD, 0, 12},
+        {"NUMBER(7,2)", FieldType::ftBCD, 0, 7, 2},
+        {"NUMBER(20,12)", FieldType::ftBCD, 0, 20, 12},
         {"NUMBER", FieldType::ftFloat},
         {"FLOAT", FieldType::ftFloat},
         {"BINARY_DOUBLE", FieldType::ftFloat},
@@ -106,14 +111,52 @@ TEST_F(OracleCatalogue, ColumnTypesAreMappedWithTextSizesAndObjectsLeftOut) {
     for (std::size_t i = 0; i < std::size(columns); ++i) {
         const std::string name = "C" + std::to_string(i);
         fake().addColumn("SCOTT", "TIPOS", name, columns[i].declared);
+        const std::string& declared = columns[i].declared;
+        const database::TimeZone zone =
+            declared.find("LOCAL TIME ZONE") != std::string::npos ? database::TimeZone::local
+            : declared.find("TIME ZONE") != std::string::npos     ? database::TimeZone::stored
+                                                                  : database::TimeZone::none;
         if (columns[i].type)
             expected.push_back({name, *columns[i].type, columns[i].size,
-                                columns[i].declared.rfind("TIMESTAMP", 0) == 0});
+                                declared.rfind("TIMESTAMP", 0) == 0, columns[i].precision,
+                                columns[i].scale, zone});
     }
     const std::vector<Field> fields = describe("PRODUCCION", "TIPOS");
     EXPECT_EQ(fields, expected);
     for (std::size_t i = 0; i < std::min(fields.size(), expected.size()); ++i)
         EXPECT_EQ(fields[i], expected[i]) << fields[i].name;
+}
+
+// The query keeps the columns the engine cannot represent apart, by name, for whoever has to say
+// what it leaves out.
+TEST_F(OracleCatalogue, TheQueryNamesTheColumnsItLeavesOut) {
+    fake().addColumn("SCOTT", "SITIOS", "ID", "NUMBER(9)");
+    fake().addColumn("SCOTT", "SITIOS", "FORMA", "MDSYS.SDO_GEOMETRY");
+    fake().addColumn("SCOTT", "SITIOS", "DUENO", "REF PERSONA_T");
+    database::Query query;
+    query.setDatabaseName("PRODUCCION");
+    query.addSql("SELECT *");
+    query.addSql("FROM SITIOS");
+    query.addSql("WHERE 1=0");
+    query.open();
+    ASSERT_EQ(query.fieldCount(), 1);
+    EXPECT_EQ(query.field(0).name, "ID");
+    EXPECT_EQ(query.omittedFields(), (std::vector<std::string>{"FORMA", "DUENO"}));
+    query.close();
+    EXPECT_TRUE(query.omittedFields().empty());
+}
+
+// An own table whose name holds a dot is listed with its owner, so that the first dot, which
+// ends the owner of a listed name, leaves the name whole.
+TEST_F(OracleCatalogue, AnOwnTableNamedWithADotIsListedWithItsOwner) {
+    fake().addColumn("SCOTT", "X.Y", "ID", "NUMBER(9)");
+    const std::vector<std::string> listed = tables("PRODUCCION");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "SCOTT.X.Y"), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "X.Y"), listed.end());
+    const std::string reference =
+        Engine::instance().driverFor("PRODUCCION").tableReference("SCOTT.X.Y");
+    EXPECT_EQ(reference, "\"SCOTT\".\"X.Y\"");
+    EXPECT_EQ(describe("PRODUCCION", reference).size(), 1u);
 }
 
 TEST_F(OracleCatalogue, TheDescribeSeesTheTableAsItIsNow) {

@@ -101,7 +101,7 @@ TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice) {
     createSqliteDatabase(localDatabase(),
                          "CREATE TABLE TIPOS (I INTEGER, T TEXT, D DATE, DT DATETIME, TS TIMESTAMP,"
                          " TM TIME, R REAL, N NUMERIC, B BLOB, V VARCHAR(10), U,"
-                         " NOTAS VARCHAR(4000), CODIGO CHAR(255), C CLOB);");
+                         " NOTAS VARCHAR(4000), CODIGO CHAR(255), C CLOB, IMPORTE NUMERIC(10,2));");
     database::Query query;
     query.setDatabaseName("");
     query.addSql("SELECT *");
@@ -123,7 +123,8 @@ TEST_F(StandardDriver, QueryDescribesColumnsWithoutOpeningTwice) {
                                       {"U", FieldType::ftBlob},
                                       {"NOTAS", FieldType::ftString, 4000},
                                       {"CODIGO", FieldType::ftString, 255},
-                                      {"C", FieldType::ftString}};
+                                      {"C", FieldType::ftString},
+                                      {"IMPORTE", FieldType::ftBCD, 0, false, 10, 2}};
     ASSERT_EQ(query.fieldCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < query.fieldCount(); ++i)
         EXPECT_EQ(query.field(i), expected[static_cast<std::size_t>(i)]) << i;
@@ -166,6 +167,28 @@ TEST(SqliteCharacterSize, CharacterTypesDeclareTheirLength) {
     };
     for (const auto& [declared, size] : cases)
         EXPECT_EQ(database::sqliteCharacterSize(declared), size) << declared;
+}
+
+// A number column's declared digits, as the decimal-comma model needs them; Oracle's limits for
+// NUMBER(p,s) (SQL Language Reference, "NUMBER Data Type"): p from 1 to 38, s up to 127.
+TEST(SqliteNumberDigits, NumberTypesDeclareTheirPrecisionAndScale) {
+    const std::pair<const char*, std::pair<int, int>> cases[] = {
+        {"NUMERIC(10,2)", {10, 2}},
+        {"decimal( 20 , 12 )", {20, 12}},
+        {"NUMERIC(3,5)", {3, 5}},
+        {"DECIMAL(7)", {7, 0}},
+        {"INT(11)", {11, 0}},
+        {"NUMERIC", {0, 0}},
+        {"REAL", {0, 0}},
+        {"FLOAT(10)", {0, 0}},
+        {"VARCHAR(10)", {0, 0}},
+        {"NUMERIC(40)", {0, 0}},
+        {"NUMERIC(0)", {0, 0}},
+        {"NUMERIC(10,2,1)", {0, 0}},
+        {"NUMERIC(10,2) NOT NULL", {0, 0}},
+    };
+    for (const auto& [declared, digits] : cases)
+        EXPECT_EQ(database::sqliteNumberDigits(declared), digits) << declared;
 }
 
 TEST_F(StandardDriver, TheDescribeSeesTheTableAsAnotherConnectionLeftIt) {

@@ -33,7 +33,7 @@ TEST(ArchivoBatch, ThePosixScriptIsOwnerOnlyAndHandsValuesOverExactly) {
                                 "/args' sh './T;touch pwned2.sh'";
     ASSERT_EQ(std::system(comando.c_str()), 0);
     EXPECT_EQ(readFile(dir / "args"), "errors=32000\n"
-                                      "userid=SCOTT/p a$HOME;touch pwned;'q'@ORCL\n"
+                                      "userid=SCOTT/\"p a$HOME;touch pwned;'q'\"@ORCL\n"
                                       "control=T;touch pwned2.ctl\n"
                                       "log=T;touch pwned2.log\n");
     EXPECT_FALSE(std::ifstream(dir / "pwned"));

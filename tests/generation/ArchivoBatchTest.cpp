@@ -69,7 +69,7 @@ TEST(ArchivoBatch, WindowsEscapesWhatTheCommandInterpreterActsOn) {
         {"tiger", "userid=SCOTT/tiger@ORCL "},
         {"100%", "userid=SCOTT/100%%@ORCL "},
         {"a&b|c<d>e^f", "userid=SCOTT/a^&b^|c^<d^>e^^f@ORCL "},
-        {"dos palabras", "userid=\"SCOTT/dos palabras@ORCL\" "},
+        {"dos palabras", "userid=\"SCOTT/\\\"dos palabras\\\"@ORCL\" "},
     };
     for (const auto& [password, esperado] : casos) {
         auto datos = datosCompletos("C:\\X");
@@ -77,6 +77,41 @@ TEST(ArchivoBatch, WindowsEscapesWhatTheCommandInterpreterActsOn) {
         EXPECT_NE(LineaBatch(datos, HostProfile::windows()).find(esperado), std::string::npos)
             << LineaBatch(datos, HostProfile::windows());
     }
+}
+
+// The loader splits userid= at the first / and the last @; OCI-28212: "The double-quotation
+// mark character is reserved as a password delimiter" (and so no password holds one). Utilities,
+// "USERID": some systems need the connect string quoted on the command line, which each host's
+// shell word does around the loader's own quotes.
+TEST(ArchivoBatch, APasswordTheLoaderWouldSplitIsGivenInItsOwnQuotes) {
+    struct Caso {
+        std::string password, posix, windows;
+    };
+    const Caso casos[] = {
+        {"tiger", "userid=SCOTT/tiger@ORCL ", "userid=SCOTT/tiger@ORCL "},
+        {"p@ss", "userid='SCOTT/\"p@ss\"@ORCL' ", "userid=\"SCOTT/\\\"p@ss\\\"@ORCL\" "},
+        {"a/b", "userid='SCOTT/\"a/b\"@ORCL' ", "userid=\"SCOTT/\\\"a/b\\\"@ORCL\" "},
+        {"it's", "userid='SCOTT/\"it'\\''s\"@ORCL' ", "userid=\"SCOTT/\\\"it's\\\"@ORCL\" "},
+        {"p@s&s 1", "userid='SCOTT/\"p@s&s 1\"@ORCL' ", "userid=\"SCOTT/\\\"p@s^&s 1\\\"@ORCL\" "},
+    };
+    for (const Caso& c : casos) {
+        auto datos = datosCompletos("D");
+        datos.Password = c.password;
+        EXPECT_NE(LineaBatch(datos, HostProfile::posix()).find(c.posix), std::string::npos)
+            << LineaBatch(datos, HostProfile::posix());
+        EXPECT_NE(LineaBatch(datos, HostProfile::windows()).find(c.windows), std::string::npos)
+            << LineaBatch(datos, HostProfile::windows());
+    }
+    auto datos = datosCompletos("D");
+    datos.Password = "ti\"ger";
+    EXPECT_EQ(mensajeDe([&] { LineaBatch(datos, HostProfile::posix()); }),
+              "Password no válido: el cargador no lee una password con comillas dobles en su "
+              "línea de órdenes (--pedir-password o --cartera no la escriben en el guion)");
+    // Without the password in the script, nothing of it is written or checked.
+    TOpcionesControl pedir;
+    pedir.Login = TLoginCargador::pedir;
+    EXPECT_EQ(LineaBatch(datos, HostProfile::posix(), pedir),
+              "sqlldr errors=32000 userid=SCOTT@ORCL control=EMPLEADOS.ctl log=EMPLEADOS.log");
 }
 
 TEST(ArchivoBatch, AMissingDirectoryIsAnIoErrorAndIsNotMade) {

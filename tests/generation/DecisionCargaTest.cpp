@@ -100,7 +100,9 @@ TEST(Tratamientos, EachColumnsTreatmentIsDecidedOnce) {
     EXPECT_EQ(t[4].Mascara, "DD/MM/YYYY");
     EXPECT_TRUE(t[5].Timestamp);
     EXPECT_EQ(t[5].Mascara, "YYYY-MM-DD HH24:MI:SS.FF");
-    EXPECT_EQ(t[6].Numero.ModeloComaDecimal, "9999999999999999999999999999D9999999999");
+    // A NUMBER without precision: every digit it can hold on either side of the comma.
+    const std::string NumeroEntero = std::string(38, '9') + "D" + std::string(38, '9');
+    EXPECT_EQ(t[6].Numero.ModeloComaDecimal, NumeroEntero);
     EXPECT_EQ(t[7].Numero.ModeloComaDecimal, "");
     for (const TTratamiento& c : t)
         EXPECT_TRUE(c.PuedeFaltar) << c.Columna.Nombre;
@@ -109,8 +111,7 @@ TEST(Tratamientos, EachColumnsTreatmentIsDecidedOnce) {
     EXPECT_EQ(t[6].Columna.Clase, TClaseColumna::numero);
 
     opciones.ComaDecimal = true;
-    EXPECT_EQ(Tratamientos(tabla, datos, opciones)[7].Numero.ModeloComaDecimal,
-              "9999999999999999999999999999D9999999999");
+    EXPECT_EQ(Tratamientos(tabla, datos, opciones)[7].Numero.ModeloComaDecimal, NumeroEntero);
 }
 
 TEST(FormaRegistros, TheRecordsAsTheControlFileDescribesThem) {

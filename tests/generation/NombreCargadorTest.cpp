@@ -62,12 +62,33 @@ INSTANTIATE_TEST_SUITE_P(
         NombreEsperado{"2024_CARGA", table, "\"2024_CARGA\"", "\"2024_CARGA\""},
         NombreEsperado{"_TMP", column, "\"_TMP\"", "\"_TMP\""},
         NombreEsperado{"AÑO", column, "\"AÑO\"", "\"AÑO\""},
-        NombreEsperado{"x\"y", column, "\"x\"\"y\"", "\"x\"\"y\""}));
+        NombreEsperado{"a\\b", column, "\"a\\b\"", "\"a\\b\""},
+        NombreEsperado{std::string(128, 'N'), column, std::string(128, 'N'),
+                       std::string(128, 'N')}));
 
-// A name of a megabyte, as a hostile local file may hold, is written in one pass.
-TEST(NombreCargador, AMegabyteNameIsWrittenBare) {
-    const std::string nombre(1 << 20, 'c');
-    EXPECT_EQ(NombreColumnaCargador(nombre, true), nombre);
+// SQL Language Reference, "Database Object Names and Qualifiers": no name holds a double quote
+// and none is longer than 128 bytes (each part of OWNER.TABLE on its own). Utilities, "Backslash
+// Escape Character": a backslash before the closing quote may escape it.
+TEST(NombreCargador, NamesOracleCannotHoldAreRefusedNamingThem) {
+    const std::string largo(129, 'N');
+    const std::pair<std::string, std::string> casos[] = {
+        {"x\"y", "Oracle no admite el nombre x\"y: un nombre no puede llevar comillas dobles ni el "
+                 "carácter NUL"},
+        {largo, "Oracle no admite el nombre " + largo + ": pasa de 128 bytes"},
+        {"HR." + largo, "Oracle no admite el nombre " + largo + ": pasa de 128 bytes"},
+        {"C:\\", "El nombre C:\\ acaba en una barra invertida, que el cargador leería como "
+                 "escape de las comillas que lo cierran"},
+    };
+    for (const auto& [nombre, mensaje] : casos) {
+        try {
+            NombreTablaCargador(nombre, false);
+            ADD_FAILURE() << nombre;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), mensaje);
+        }
+    }
+    // A hostile local file's name of a megabyte is refused as well, in one pass.
+    EXPECT_THROW(NombreColumnaCargador(std::string(1 << 20, 'c'), true), std::runtime_error);
 }
 
 } // namespace

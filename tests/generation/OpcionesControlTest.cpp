@@ -59,10 +59,17 @@ std::string cambiado(std::string texto,
     return texto;
 }
 
-const std::string comaDecimal(const std::string& variable) {
-    return " \"TO_NUMBER(REPLACE(:" + variable +
-           ", '.'), '9999999999999999999999999999D9999999999', "
-           "'NLS_NUMERIC_CHARACTERS='',.''')\"";
+// Utilities, "Applying SQL Operators to Fields"; SQL Language Reference, "Number Format Models":
+// D is the decimal character NLS_NUMERIC_CHARACTERS names, and the model has no G, so that a dot
+// left in the value is no number. The columns above declare no precision: 38 digits a side.
+const std::string modeloAmplio = std::string(38, '9') + "D" + std::string(38, '9');
+
+const std::string comaDecimal(const std::string& variable,
+                              const std::string& modelo = modeloAmplio) {
+    const std::string v = ":" + variable;
+    return " \"TO_NUMBER(CASE WHEN REGEXP_LIKE(" + v +
+           ", '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') THEN REPLACE(" + v + ", '.') ELSE " +
+           v + " END, '" + modelo + "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
 }
 
 } // namespace
@@ -236,6 +243,28 @@ TEST(OpcionesControl, ValuesTheControlFileCannotHoldAreRefused) {
         {[](auto& o) { o.JuegoCaracteres = "UTF8 INFILE"; },
          "Juego de caracteres no válido: UTF8 INFILE"},
         {[](auto& o) { o.JuegoCaracteres = "ZHS16GBK"; }, "sin error"},
+        // Globalization Support Guide, "Locale Data": LATIN1 is no Oracle name, and the loader
+        // stops at a CHARACTERSET it does not know.
+        {[](auto& o) { o.JuegoCaracteres = "LATIN1"; }, "Juego de caracteres no válido: LATIN1"},
+        {[](auto& o) { o.JuegoCaracteres = "UTF-8"; }, "Juego de caracteres no válido: UTF-8"},
+        {[](auto& o) { o.JuegoCaracteres = "we8mswin1252"; }, "sin error"},
+        // Utilities, "LOB Data in Delimited Fields": up to 2 gigabytes.
+        {[](auto& o) { o.LongitudLob = 2147483647; }, "sin error"},
+        {[](auto& o) { o.LongitudLob = 2147483648; },
+         "La longitud de los LOB pasa de la que el cargador admite, 2147483647 bytes"},
+        // Utilities, "Backslash Escape Character": the closing quote after a backslash may be
+        // read as a quote inside the string; backslashes elsewhere stay.
+        {[](auto& o) { o.ArchivoMalo = "C:\\CARGAS\\"; },
+         "La ruta del archivo malo no puede acabar en una barra invertida"},
+        {[](auto& o) { o.ArchivoMalo = "C:\\CARGAS\\EMPLE.BAD"; }, "sin error"},
+        {[](auto& o) { o.ArchivoDescartes = "\\\\srv\\cargas\\"; },
+         "La ruta del archivo de descartes no puede acabar en una barra invertida"},
+        {[](auto& o) { o.FormatoTimestamp = "YYYY-MM-DD HH24:MI:SS.FF\\"; },
+         "El formato de timestamp no puede acabar en una barra invertida"},
+        {[](auto& o) {
+             o.FormatosColumna = {{"ALTA", "DD/MM/YYYY\\"}};
+         },
+         "El formato de fecha de la columna ALTA no puede acabar en una barra invertida"},
         {[](auto& o) {
              o.FormatosColumna = {{"BAJA", "DD"}};
          },
@@ -326,10 +355,11 @@ TEST_F(OpcionesOracle, TimestampLobAndNumberColumnsGetTheirClauses) {
                             "        ID,\n"
                             "        ALTA   DATE \"DD/MM/YYYY\",\n"
                             "        CAMBIO   TIMESTAMP \"YYYY-MM-DD HH24:MI:SS.FF\",\n"
-                            "        ZONA   TIMESTAMP \"YYYY-MM-DD HH24:MI:SS.FF\",\n"
+                            "        ZONA   TIMESTAMP WITH TIME ZONE \"YYYY-MM-DD "
+                            "HH24:MI:SS.FF TZH:TZM\",\n"
                             "        NOTAS CHAR(20000),\n"
                             "        IMPORTE" +
-                            comaDecimal("IMPORTE") + "  )\n"));
+                            comaDecimal("IMPORTE", "9999999999D99") + "  )\n"));
     EXPECT_EQ(readFile(m_dir / ("out/CARGAS" + HostProfile::native().batchExtension)),
               conFinDeLinea("sqlldr errors=32000 userid=/@ORCL control=CARGAS.ctl "
                             "log=CARGAS.log\n"));
@@ -350,4 +380,35 @@ TEST_F(OpcionesOracle, AnUnknownColumnStopsTheRunBeforeTheDisk) {
     EXPECT_EQ(mensajeDe([&] { EscribirArchivos(m_consulta, m_datos, opciones); }),
               "La tabla no tiene la columna BAJA");
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
+}
+
+// Through the spine on the fake client: each number column's model from its precision and scale
+// (SQL Language Reference, "NUMBER Data Type"), wide for a NUMBER of no fixed precision and a
+// binary float; TIMESTAMP WITH LOCAL TIME ZONE read with its zone (Utilities, "Datetime and
+// Interval Data Types").
+TEST_F(OpcionesOracle, EachNumberColumnGetsAModelThatHoldsItsValues) {
+    fake().addColumn("SCOTT", "MEDIDAS", "PRECISO", "NUMBER(20,12)");
+    fake().addColumn("SCOTT", "MEDIDAS", "LIBRE", "NUMBER");
+    fake().addColumn("SCOTT", "MEDIDAS", "DOBLE", "BINARY_DOUBLE");
+    fake().addColumn("SCOTT", "MEDIDAS", "LOCAL", "TIMESTAMP(6) WITH LOCAL TIME ZONE");
+    m_datos.Tabla = "MEDIDAS";
+    m_datos.ArchivoControl = m_dir / "out/MEDIDAS.ctl";
+    TOpcionesControl opciones;
+    opciones.ComaDecimal = true;
+    opciones.FormatoTimestamp = "DD/MM/YYYY HH24:MI:SS";
+    EscribirArchivos(m_consulta, m_datos, opciones);
+    EXPECT_EQ(readFile(m_dir / "out/MEDIDAS.ctl"),
+              conFinDeLinea("LOAD DATA\nINFILE \"/datos/emple.txt\"\nINTO TABLE MEDIDAS APPEND\n"
+                            "FIELDS TERMINATED BY \";\"\nOPTIONALLY ENCLOSED BY '\"'\n(\n"
+                            "        PRECISO" +
+                            comaDecimal("PRECISO", "99999999D999999999999") +
+                            ",\n"
+                            "        LIBRE" +
+                            comaDecimal("LIBRE") +
+                            ",\n"
+                            "        DOBLE" +
+                            comaDecimal("DOBLE") +
+                            ",\n"
+                            "        LOCAL   TIMESTAMP WITH LOCAL TIME ZONE \"DD/MM/YYYY "
+                            "HH24:MI:SS TZH:TZM\"  )\n"));
 }

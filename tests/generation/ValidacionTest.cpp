@@ -66,6 +66,19 @@ TEST(ValidarDatos, ChecksInOrderWithTheirMessages) {
              d.Password = "";
          },
          "Debe seleccionar una tabla"},
+        // Utilities, "Backslash Escape Character": a backslash before the closing quote may be
+        // read as an escaped quote; one anywhere else, as in every Windows path, stays.
+        {[](auto& d) { d.ArchivoPlano = "C:\\DATOS\\"; },
+         "Archivo Plano Inválido: su ruta no puede acabar en una barra invertida"},
+        {[](auto& d) { d.ArchivoPlano = "C:\\DATOS\\EMPLE.TXT"; }, "sin error"},
+        {[](auto& d) { d.FormatoFecha = "DD/MM/YYYY\\"; },
+         "Formato de fecha no válido: no puede acabar en una barra invertida"},
+        {[](auto& d) { d.FormatoFecha = "DD\\MM\\YYYY"; }, "sin error"},
+        // OCI-28212: the double quote is the password's own delimiter, which no password holds.
+        {[](auto& d) { d.Password = "ti\"ger"; },
+         "Password no válido: el cargador no lee una password con comillas dobles en su línea "
+         "de órdenes (--pedir-password o --cartera no la escriben en el guion)"},
+        {[](auto& d) { d.Password = "p@ss/w 'x'"; }, "sin error"},
     };
     for (const auto& c : casos) {
         auto datos = datosCompletos("/tmp");

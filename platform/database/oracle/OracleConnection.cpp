@@ -32,7 +32,11 @@ std::vector<std::string> OracleConnection::names(bool systemTables, const std::s
     std::vector<std::string> listed;
     for (const auto& row : dictionaryRows(systemTables)) {
         if (!owner || row[0] == *owner)
-            listed.push_back(row[0] == user ? row[1] : row[0] + '.' + row[1]);
+            // An own table whose name holds a dot is named with its owner too, as the first dot
+            // ends the owner of a listed name.
+            listed.push_back(row[0] == user && row[1].find('.') == std::string::npos
+                                 ? row[1]
+                                 : row[0] + '.' + row[1]);
     }
     return listed;
 }

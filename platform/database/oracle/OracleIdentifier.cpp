@@ -15,7 +15,7 @@ bool isPlain(std::string_view part) {
 } // namespace
 
 std::string oracleTableReference(const std::string& name) {
-    if (name.find_first_of(std::string_view("\"\0", 2)) != std::string::npos)
+    if (oracleNameFault(name) == OracleNameFault::quote)
         // The name goes last: a NUL would cut short whatever followed it.
         throw DatabaseError("The table name cannot be written as an Oracle identifier, which "
                             "cannot hold a double quote or a NUL character: " +

@@ -56,13 +56,12 @@ std::vector<Field> OracleStatement::describe() {
                         "OCIAttrGet");
     std::vector<Field> fields;
     for (oci::ub4 position = 1; position <= count; ++position) {
-        if (std::optional<Field> field = column(position))
-            fields.push_back(*field);
+        fields.push_back(column(position));
     }
     return fields;
 }
 
-std::optional<Field> OracleStatement::column(oci::ub4 position) const {
+Field OracleStatement::column(oci::ub4 position) const {
     const oci::Functions& api = m_environment.api();
     void* error = m_environment.error();
     ParameterDescriptor parameter{api};
@@ -84,12 +83,19 @@ std::optional<Field> OracleStatement::column(oci::ub4 position) const {
     get(&name, &nameLength, oci::attrName);
     get(&precision, nullptr, oci::attrPrecision);
     get(&scale, nullptr, oci::attrScale);
-    const std::optional<FieldType> fieldType = oracleFieldType(type, precision, scale);
-    if (!fieldType)
-        return std::nullopt;
+    // A type the engine cannot represent stays in the description as ftUnknown, so that the
+    // query can name what it leaves out.
+    const FieldType fieldType =
+        oracleFieldType(type, precision, scale).value_or(FieldType::ftUnknown);
+    const auto [digits, decimals] = oracleNumberDigits(type, precision, scale);
     // The name is not NUL-terminated and lives only as long as the descriptor.
-    return Field{std::string(reinterpret_cast<const char*>(name), nameLength), *fieldType,
-                 oracleHasTextSize(type) ? size : std::size_t{0}, oracleIsTimestamp(type)};
+    return Field{std::string(reinterpret_cast<const char*>(name), nameLength),
+                 fieldType,
+                 oracleHasTextSize(type) ? size : std::size_t{0},
+                 oracleIsTimestamp(type),
+                 digits,
+                 decimals,
+                 oracleTimeZone(type)};
 }
 
 std::vector<std::vector<std::string>> OracleStatement::rows(std::size_t columns) {

@@ -17,15 +17,15 @@ public:
     OracleStatement(const OracleStatement&) = delete;
     OracleStatement& operator=(const OracleStatement&) = delete;
 
-    // The select list's columns, without running the statement; columns the engine cannot
-    // represent are left out.
+    // The select list's columns, without running the statement; a column the engine cannot
+    // represent is of type ftUnknown.
     std::vector<Field> describe();
 
     // Runs the query and returns its rows, the first `columns` columns as text (NULL as empty).
     std::vector<std::vector<std::string>> rows(std::size_t columns);
 
 private:
-    std::optional<Field> column(oci::ub4 position) const;
+    Field column(oci::ub4 position) const;
 
     const OciEnvironment& m_environment;
     void* m_service;

@@ -99,4 +99,24 @@ bool oracleIsTimestamp(oci::ub2 dataType) {
     }
 }
 
+TimeZone oracleTimeZone(oci::ub2 dataType) {
+    switch (dataType) {
+    case 181:
+    case 188:
+        return TimeZone::stored;
+    case 231:
+    case 232:
+        return TimeZone::local;
+    default:
+        return TimeZone::none;
+    }
+}
+
+std::pair<int, int> oracleNumberDigits(oci::ub2 dataType, oci::sb2 precision, oci::sb1 scale) {
+    const bool number = dataType == 2 || dataType == 6;
+    if (!number || scale == floatingScale || precision <= 0)
+        return {0, 0};
+    return {precision, scale};
+}
+
 } // namespace database

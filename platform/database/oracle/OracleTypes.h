@@ -4,6 +4,7 @@
 #include "database/oracle/Oci.h"
 
 #include <optional>
+#include <utility>
 
 namespace database {
 
@@ -17,5 +18,12 @@ bool oracleHasTextSize(oci::ub2 dataType);
 
 // Whether a described column is a TIMESTAMP, with or without time zone.
 bool oracleIsTimestamp(oci::ub2 dataType);
+
+// What a described TIMESTAMP keeps of its values' time zone.
+TimeZone oracleTimeZone(oci::ub2 dataType);
+
+// The precision and scale a described NUMBER declares; {0, 0} for a NUMBER of no fixed
+// precision (a plain NUMBER, a FLOAT) and for every other type.
+std::pair<int, int> oracleNumberDigits(oci::ub2 dataType, oci::sb2 precision, oci::sb1 scale);
 
 } // namespace database

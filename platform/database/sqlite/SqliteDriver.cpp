@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace database {
 
@@ -62,8 +63,10 @@ public:
             const char* declaredType = sqlite3_column_decltype(statement, i);
             const std::string declared = declaredType ? declaredType : "";
             const FieldType type = sqliteFieldType(declared);
+            const auto [precision, scale] = sqliteNumberDigits(declared);
             fields.push_back({columnName(statement, i), type,
-                              type == FieldType::ftString ? sqliteCharacterSize(declared) : 0});
+                              type == FieldType::ftString ? sqliteCharacterSize(declared) : 0,
+                              false, precision, scale});
         }
         return fields;
     }
@@ -201,6 +204,40 @@ FieldType sqliteFieldType(const std::string& declaredType) {
     return FieldType::ftBCD;
 }
 
+namespace {
+
+// The numbers in the parentheses that end a declared type from its "(" at `open`: "(n)" or
+// "(n, m)", one to nine digits each, blanks allowed around them; nothing for any other ending.
+std::vector<std::size_t> trailingNumbers(const std::string& declaredType, std::size_t open) {
+    std::vector<std::size_t> numbers;
+    std::size_t i = open + 1;
+    const auto skipBlanks = [&] {
+        while (i < declaredType.size() && isBlank(declaredType[i]))
+            ++i;
+    };
+    for (;;) {
+        skipBlanks();
+        const std::size_t digits = i;
+        while (i < declaredType.size() && isAsciiDigit(declaredType[i]))
+            ++i;
+        const std::size_t count = i - digits;
+        if (count < 1 || count > 9 || numbers.size() == 2)
+            return {};
+        numbers.push_back(std::stoul(declaredType.substr(digits, count)));
+        skipBlanks();
+        if (i >= declaredType.size())
+            return {};
+        if (declaredType[i++] == ')')
+            break;
+        if (declaredType[i - 1] != ',')
+            return {};
+    }
+    skipBlanks();
+    return i == declaredType.size() ? numbers : std::vector<std::size_t>{};
+}
+
+} // namespace
+
 std::size_t sqliteCharacterSize(const std::string& declaredType) {
     // The whole type must read: letters and blanks, CHAR, letters, digits and blanks, then "(",
     // one to nine digits and ")", blanks allowed around them (VARCHAR(30), NATIONAL CHAR (10)).
@@ -215,26 +252,23 @@ std::size_t sqliteCharacterSize(const std::string& declaredType) {
     if (word == std::string::npos || !std::all_of(head.begin(), head.end(), isHeadChar) ||
         std::any_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(word), isAsciiDigit))
         return 0;
+    const std::vector<std::size_t> size = trailingNumbers(declaredType, open);
+    return size.size() == 1 ? size.front() : 0;
+}
 
-    std::size_t i = open + 1;
-    const auto skipBlanks = [&] {
-        while (i < declaredType.size() && isBlank(declaredType[i]))
-            ++i;
-    };
-    skipBlanks();
-    const std::size_t digits = i;
-    while (i < declaredType.size() && isAsciiDigit(declaredType[i]))
-        ++i;
-    const std::size_t count = i - digits;
-    if (count < 1 || count > 9)
-        return 0;
-    const std::size_t size = std::stoul(declaredType.substr(digits, count));
-    skipBlanks();
-    if (i >= declaredType.size() || declaredType[i] != ')')
-        return 0;
-    ++i;
-    skipBlanks();
-    return i == declaredType.size() ? size : 0;
+std::pair<int, int> sqliteNumberDigits(const std::string& declaredType) {
+    const FieldType type = sqliteFieldType(declaredType);
+    const std::size_t open = declaredType.find('(');
+    if ((type != FieldType::ftInteger && type != FieldType::ftBCD) || open == std::string::npos)
+        return {0, 0};
+    const std::vector<std::size_t> digits = trailingNumbers(declaredType, open);
+    // As Oracle declares a number: 1 to 38 digits, a scale of at most 127.
+    constexpr std::size_t largestPrecision = 38;
+    constexpr std::size_t largestScale = 127;
+    if (digits.empty() || digits[0] < 1 || digits[0] > largestPrecision ||
+        (digits.size() == 2 && digits[1] > largestScale))
+        return {0, 0};
+    return {static_cast<int>(digits[0]), digits.size() == 2 ? static_cast<int>(digits[1]) : 0};
 }
 
 std::unique_ptr<Driver> makeSqliteDriver(const Config& config) {
