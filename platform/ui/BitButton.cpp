@@ -1,6 +1,7 @@
 #include "ui/BitButton.h"
 
 #include "ui/Guard.h"
+#include "ui/Picture.h"
 
 #include <QBitmap>
 #include <QDialog>
@@ -24,11 +25,11 @@ QImage standardGlyph(BitButton::Kind kind) {
     [[maybe_unused]] static const bool registered = registerGlyphs();
     switch (kind) {
     case BitButton::Kind::Ok:
-        return QImage(QStringLiteral(":/ui/glyphs/ok.xpm"));
+        return xpmPicture(QStringLiteral(":/ui/glyphs/ok.xpm"));
     case BitButton::Kind::Cancel:
-        return QImage(QStringLiteral(":/ui/glyphs/cancel.xpm"));
+        return xpmPicture(QStringLiteral(":/ui/glyphs/cancel.xpm"));
     case BitButton::Kind::Close:
-        return QImage(QStringLiteral(":/ui/glyphs/close.xpm"));
+        return xpmPicture(QStringLiteral(":/ui/glyphs/close.xpm"));
     case BitButton::Kind::Custom:
         break;
     }
