@@ -13,19 +13,25 @@
 // --benchmark_enable_random_interleaving=true the repetitions of the subjects and the baseline
 // alternate, so that a machine others are loading slows both alike: the ratio of each
 // repetition to the baseline's of the same number is then printed as smallest / median / largest.
+// Both the wall-clock ratio and the processor-time one are printed: on a loaded machine the
+// second is the steadier.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+                m_cpuTimes[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     const std::vector<double>& times(const std::string& name) { return m_times[name]; }
+    const std::vector<double>& cpuTimes(const std::string& name) { return m_cpuTimes[name]; }
 
 private:
     std::map<std::string, std::vector<double>> m_times;
+    std::map<std::string, std::vector<double>> m_cpuTimes;
 };
 
 inline double medianOf(std::vector<double> values) {
@@ -34,29 +40,37 @@ inline double medianOf(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The ratios of `times` to `base`, pair by pair, as one line.
+inline void printRatios(const char* subject, const char* baseline, const char* clock,
+                        const std::vector<double>& times, const std::vector<double>& base,
+                        double aim) {
+    const std::size_t pairs = std::min(times.size(), base.size());
+    if (pairs == 0)
+        return;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < pairs; ++i)
+        ratios.push_back(times[i] / base[i]);
+    if (pairs == 1)
+        std::printf("ratio %s / %s, %s = %.2f (aim: at most %.2f)\n", subject, baseline, clock,
+                    ratios[0], aim);
+    else
+        std::printf("ratio %s / %s, %s, over %zu repetitions: min %.2f / median %.2f / max %.2f "
+                    "(aim: at most %.2f)\n",
+                    subject, baseline, clock, pairs,
+                    *std::min_element(ratios.begin(), ratios.end()), medianOf(ratios),
+                    *std::max_element(ratios.begin(), ratios.end()), aim);
+}
+
 inline int runWithRatio(int argc, char** argv, std::vector<const char*> subjects,
                         const char* baseline, double aim) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::vector<double>& base = reporter.times(baseline);
     for (const char* subject : subjects) {
-        const std::vector<double>& times = reporter.times(subject);
-        const std::size_t pairs = std::min(times.size(), base.size());
-        if (pairs == 0)
-            continue;
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < pairs; ++i)
-            ratios.push_back(times[i] / base[i]);
-        if (pairs == 1)
-            std::printf("ratio %s / %s = %.2f (aim: at most %.2f)\n", subject, baseline,
-                        ratios[0], aim);
-        else
-            std::printf("ratio %s / %s over %zu repetitions: min %.2f / median %.2f / max %.2f "
-                        "(aim: at most %.2f)\n",
-                        subject, baseline, pairs,
-                        *std::min_element(ratios.begin(), ratios.end()), medianOf(ratios),
-                        *std::max_element(ratios.begin(), ratios.end()), aim);
+        printRatios(subject, baseline, "wall", reporter.times(subject), reporter.times(baseline),
+                    aim);
+        printRatios(subject, baseline, "CPU", reporter.cpuTimes(subject),
+                    reporter.cpuTimes(baseline), aim);
     }
     benchmark::Shutdown();
     return 0;
