@@ -10,25 +10,22 @@ namespace ui {
 
 namespace {
 
-char32_t nextCodePoint(const QString& text, qsizetype& at) {
-    const char16_t unit = text[at++].unicode();
-    if (QChar::isHighSurrogate(unit) && at < text.size() && text[at].isLowSurrogate())
-        return QChar::surrogateToUcs4(unit, text[at++].unicode());
-    return unit;
-}
-
-// How two texts compare by the code points of their case-folded forms, as the "C" collation's
-// keys (the folded text in UTF-8) compare; folded as they are read, not copied.
-int compareFoldedCodePoints(const QString& a, const QString& b) {
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t x = QChar::toCaseFolded(nextCodePoint(a, i));
-        const char32_t y = QChar::toCaseFolded(nextCodePoint(b, j));
-        if (x != y)
-            return x < y ? -1 : 1;
+// How two texts compare by their code points, as their UTF-8 bytes do: UTF-16 puts a character
+// beyond U+FFFF (two surrogate units) before U+E000..U+FFFF, so its surrogates rank above them.
+int compareCodePoints(const QString& a, const QString& b) {
+    const auto rank = [](ushort unit) -> int {
+        if (unit < 0xD800)
+            return unit;
+        return unit >= 0xE000 ? unit - 0x800 : unit + 0x2000;
+    };
+    const ushort* x = a.utf16();
+    const ushort* y = b.utf16();
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (x[i] != y[i])
+            return rank(x[i]) < rank(y[i]) ? -1 : 1;
     }
-    return i < a.size() ? 1 : j < b.size() ? -1 : 0;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 } // namespace
@@ -39,28 +36,29 @@ void sortForReading(QStringList& texts) {
     // keys: Qt's keys on Windows end in bytes of no meaning (it sizes their buffer in bytes but
     // fills characters), so two keys of one text need not be equal. The positions are sorted,
     // not the texts with their keys, which Qt copies rather than moves. The "C" collation needs
-    // no keys: it is the order of the folded texts' code points.
+    // no keys: it is the order of the folded texts' code points, which its keys (the folded text
+    // in UTF-8) give.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const std::size_t count = static_cast<std::size_t>(texts.size());
+    std::vector<QString> folded;
+    folded.reserve(count);
+    for (const QString& text : std::as_const(texts))
+        folded.push_back(text.toCaseFolded());
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
     const auto byCodeUnits = [&texts](int a, int b) { return texts.at(a) < texts.at(b); };
 
     if (collator.locale().language() == QLocale::C) {
         std::sort(order.begin(), order.end(), [&](int a, int b) {
-            const int compared = compareFoldedCodePoints(texts.at(a), texts.at(b));
+            const int compared = compareCodePoints(folded[a], folded[b]);
             return compared != 0 ? compared < 0 : byCodeUnits(a, b);
         });
     } else {
-        std::vector<QString> folded;
-        folded.reserve(count);
         std::vector<QCollatorSortKey> keys;
         keys.reserve(count);
-        for (const QString& text : std::as_const(texts)) {
-            folded.push_back(text.toCaseFolded());
-            keys.push_back(collator.sortKey(folded.back()));
-        }
+        for (const QString& text : folded)
+            keys.push_back(collator.sortKey(text));
         std::sort(order.begin(), order.end(), [&](int a, int b) {
             if (folded[a] == folded[b])
                 return byCodeUnits(a, b);
