@@ -13,17 +13,17 @@ namespace {
 // How two texts compare by their code points, as their UTF-8 bytes do: UTF-16 puts a character
 // beyond U+FFFF (two surrogate units) before U+E000..U+FFFF, so its surrogates rank above them.
 int compareCodePoints(const QString& a, const QString& b) {
-    const auto rank = [](ushort unit) -> int {
+    const auto rank = [](char16_t unit) -> int {
         if (unit < 0xD800)
             return unit;
         return unit >= 0xE000 ? unit - 0x800 : unit + 0x2000;
     };
-    const ushort* x = a.utf16();
-    const ushort* y = b.utf16();
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
         if (x[i] != y[i])
-            return rank(x[i]) < rank(y[i]) ? -1 : 1;
+            return rank(x[i].unicode()) < rank(y[i].unicode()) ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
