@@ -131,5 +131,5 @@ BENCHMARK(DescribirYEscribir)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return runWithRatio(argc, argv, {"GenerarTodas"}, "DescribirYEscribir", 1.5);
+    return runWithRatio(argc, argv, {"GenerarTodas"}, "DescribirYEscribir", 1.3);
 }

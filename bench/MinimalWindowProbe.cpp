@@ -1,12 +1,14 @@
-// The smallest Qt program that shows one empty window: the yardstick of the start-up benchmark.
+// The smallest Qt program that shows one empty window, ended when it has first painted: the
+// yardstick of the start-up benchmarks.
+#include "FirstPaint.h"
+
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    CloseAtFirstPaint closer;
     QWidget window;
     window.show();
-    QTimer::singleShot(0, &window, &QWidget::close);
     return QApplication::exec();
 }

@@ -2,39 +2,75 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 // Runs the registered benchmarks and prints how many times slower each subject is than the
-// baseline, all measured in the same run.
+// baseline, all measured in the same run. With --benchmark_repetitions=N and
+// --benchmark_enable_random_interleaving=true the repetitions of the subjects and the baseline
+// alternate, so that a machine others are loading slows both alike: the ratio of each
+// repetition to the baseline's of the same number is then printed as smallest / median / largest.
+// Both the wall-clock ratio and the processor-time one are printed: on a loaded machine the
+// second is the steadier.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+                m_cpuTimes[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    double time(const std::string& name) const {
-        const auto it = m_times.find(name);
-        return it == m_times.end() ? 0.0 : it->second;
-    }
+    const std::vector<double>& times(const std::string& name) { return m_times[name]; }
+    const std::vector<double>& cpuTimes(const std::string& name) { return m_cpuTimes[name]; }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, std::vector<double>> m_times;
+    std::map<std::string, std::vector<double>> m_cpuTimes;
 };
+
+inline double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The ratios of `times` to `base`, pair by pair, as one line.
+inline void printRatios(const char* subject, const char* baseline, const char* clock,
+                        const std::vector<double>& times, const std::vector<double>& base,
+                        double aim) {
+    const std::size_t pairs = std::min(times.size(), base.size());
+    if (pairs == 0)
+        return;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < pairs; ++i)
+        ratios.push_back(times[i] / base[i]);
+    if (pairs == 1)
+        std::printf("ratio %s / %s, %s = %.2f (aim: at most %.2f)\n", subject, baseline, clock,
+                    ratios[0], aim);
+    else
+        std::printf("ratio %s / %s, %s, over %zu repetitions: min %.2f / median %.2f / max %.2f "
+                    "(aim: at most %.2f)\n",
+                    subject, baseline, clock, pairs,
+                    *std::min_element(ratios.begin(), ratios.end()), medianOf(ratios),
+                    *std::max_element(ratios.begin(), ratios.end()), aim);
+}
 
 inline int runWithRatio(int argc, char** argv, std::vector<const char*> subjects,
                         const char* baseline, double aim) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double base = reporter.time(baseline);
     for (const char* subject : subjects) {
-        if (base > 0 && reporter.time(subject) > 0)
-            std::printf("ratio %s / %s = %.2f (aim: at most %.1f)\n", subject, baseline,
-                        reporter.time(subject) / base, aim);
+        printRatios(subject, baseline, "wall", reporter.times(subject), reporter.times(baseline),
+                    aim);
+        printRatios(subject, baseline, "CPU", reporter.cpuTimes(subject),
+                    reporter.cpuTimes(baseline), aim);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,29 +1,40 @@
-// From process start to the main window shown with the demo database, against a minimal Qt
-// program that shows one empty window; both are started as processes in the same run. Prints
-// the ratio and the peak memory of each start.
-#include "RatioMain.h"
-
+// From process start to the main window's first paint on the demo database, against a minimal Qt
+// program that shows one empty window, both on an X display of their own (Xvfb). The two are
+// started in interleaved pairs, so that a machine others are loading slows both alike; each pair
+// gives a ratio of wall time, of CPU time (user and system) and of peak resident memory, and the
+// smallest, median and largest ratio of each are printed with its aim.
+//
+// StartupBench [PAIRS [PROBES]]: 20 pairs unless told; the probes of another build (the folder
+// holding StartupProbe and MinimalWindowProbe) compare two builds of the program.
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
-long peakKilobytes = 0;
+const std::filesystem::path directory =
+    std::filesystem::temp_directory_path() / "lindqual-startup-bench";
 
 // The demo database and an engine configuration naming it, as the run command makes them.
 void prepareDemo() {
-    const auto directory = std::filesystem::temp_directory_path() / "lindqual-startup-bench";
     std::filesystem::create_directories(directory);
     const std::string database = (directory / "demo.sqlite").string();
     std::filesystem::remove(database);
@@ -36,46 +47,128 @@ void prepareDemo() {
     const std::string config = (directory / "dbengine.ini").string();
     std::ofstream(config) << "[ENGINE]\nLOCAL DATABASE = " << database << "\n";
     setenv("DBENGINE_CONFIG", config.c_str(), 1);
+    // Qt wants a private runtime directory and says so on every start without one.
+    const auto runtime = directory / "runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
 
-// Runs the program to its end; returns false when it could not start or failed.
-bool runProcess(const std::string& path) {
+pid_t spawn(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return false;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + arguments[0]);
+    return pid;
+}
+
+// An X server of its own, on the first free display, which Xvfb writes to the pipe when ready.
+class XServer {
+public:
+    XServer() {
+        int ready[2];
+        if (pipe(ready) != 0)
+            throw std::runtime_error("pipe failed");
+        fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+        m_pid = spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                       "1280x1024x24", "-nolisten", "tcp"});
+        close(ready[1]);
+        char number[16] = {};
+        const ssize_t length = read(ready[0], number, sizeof number - 1);
+        close(ready[0]);
+        if (length <= 0)
+            throw std::runtime_error("Xvfb did not start");
+        const std::string display(number, std::strspn(number, "0123456789"));
+        setenv("DISPLAY", (":" + display).c_str(), 1);
+    }
+    ~XServer() {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+struct Run {
+    double wall;    // milliseconds
+    double cpu;     // milliseconds, user and system
+    double peakKiB; // the largest resident set
+};
+
+Run runProbe(const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = spawn({path});
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return false;
-    peakKilobytes = usage.ru_maxrss;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(path + " failed");
+    const auto end = std::chrono::steady_clock::now();
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            ms(usage.ru_utime) + ms(usage.ru_stime), static_cast<double>(usage.ru_maxrss)};
 }
 
-void startProcess(benchmark::State& state, const std::string& path) {
-    for (auto _ : state) {
-        if (!runProcess(path)) {
-            state.SkipWithError(("cannot run " + path).c_str());
-            return;
-        }
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void report(const char* figure, const char* unit, const std::vector<Run>& program,
+            const std::vector<Run>& empty, double Run::*field, double aim) {
+    std::vector<double> ratios, mine, theirs;
+    for (std::size_t i = 0; i < program.size(); ++i) {
+        ratios.push_back(program[i].*field / empty[i].*field);
+        mine.push_back(program[i].*field);
+        theirs.push_back(empty[i].*field);
     }
-    state.counters["peak_KiB"] = static_cast<double>(peakKilobytes);
+    std::printf("%-12s lindqual %8.1f %s, empty window %8.1f %s (medians); ratio min %.2f / "
+                "median %.2f / max %.2f (aim: at most %.2f)\n",
+                figure, median(mine), unit, median(theirs), unit,
+                *std::min_element(ratios.begin(), ratios.end()), median(ratios),
+                *std::max_element(ratios.begin(), ratios.end()), aim);
 }
-
-void LindqualStartup(benchmark::State& state) {
-    startProcess(state, PROBE_DIR "/StartupProbe");
-}
-void MinimalWindow(benchmark::State& state) {
-    startProcess(state, PROBE_DIR "/MinimalWindowProbe");
-}
-
-BENCHMARK(LindqualStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(MinimalWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    prepareDemo();
-    return runWithRatio(argc, argv, {"LindqualStartup"}, "MinimalWindow", 1.5);
+    const int pairs = argc > 1 ? std::atoi(argv[1]) : 20;
+    if (pairs < 1) {
+        std::fprintf(stderr, "usage: StartupBench [PAIRS [PROBES]]\n");
+        return 2;
+    }
+    try {
+        prepareDemo();
+        XServer display;
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        const std::string probes = argc > 2 ? argv[2] : PROBE_DIR;
+        const std::string lindqual = probes + "/StartupProbe";
+        const std::string empty = probes + "/MinimalWindowProbe";
+        // The first start of each fills the caches (libraries, fonts) the others then share.
+        runProbe(lindqual);
+        runProbe(empty);
+        std::vector<Run> program, yardstick;
+        for (int i = 0; i < pairs; ++i) {
+            // Each goes first in every other pair, so that neither always meets a warmer machine.
+            if (i % 2) {
+                yardstick.push_back(runProbe(empty));
+                program.push_back(runProbe(lindqual));
+            } else {
+                program.push_back(runProbe(lindqual));
+                yardstick.push_back(runProbe(empty));
+            }
+        }
+        std::printf("%d interleaved pairs, to the first paint under Xvfb\n", pairs);
+        report("wall", "ms", program, yardstick, &Run::wall, 1.15);
+        report("CPU", "ms", program, yardstick, &Run::cpu, 1.2);
+        report("peak memory", "KiB", program, yardstick, &Run::peakKiB, 1.2);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "StartupBench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
 }

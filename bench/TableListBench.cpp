@@ -62,11 +62,20 @@ void CargarTablas100kNuevas(benchmark::State& state) {
     }
 }
 
+// Opened once, as the program keeps its connection: loading 100,000 tables' schema takes seconds.
+sqlite3* bareConnection() {
+    static sqlite3* const db = [] {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2(databasePath.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(opened, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr,
+                     nullptr); // loads the schema
+        return opened;
+    }();
+    return db;
+}
+
 void VectorAndSort100k(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr,
-                 nullptr); // loads the schema
+    sqlite3* db = bareConnection();
     for (auto _ : state) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
@@ -78,7 +87,6 @@ void VectorAndSort100k(benchmark::State& state) {
         std::sort(names.begin(), names.end());
         benchmark::DoNotOptimize(names.data());
     }
-    sqlite3_close(db);
 }
 
 BENCHMARK(CargarTablas100k)->Unit(benchmark::kMillisecond);
@@ -99,5 +107,5 @@ int main(int argc, char** argv) {
     DtmLindqual = &dtm;
     FrmLindqual = &frm;
     return runWithRatio(argc, argv, {"CargarTablas100k", "CargarTablas100kNuevas"},
-                        "VectorAndSort100k", 2.0);
+                        "VectorAndSort100k", 1.5);
 }

@@ -11,8 +11,8 @@
 #include "ui/CreateControl.h"
 #include "ui/Guard.h"
 #include "ui/NarrowText.h"
+#include "ui/Picture.h"
 
-#include <QImage>
 
 namespace {
 
@@ -50,7 +50,7 @@ void TFrmLindqual::CrearControles() {
 
 void TFrmLindqual::CrearGroupBox1() {
     Q_INIT_RESOURCE(pictures); // a static library's resources are not registered by themselves
-    const QImage Glifo(QStringLiteral(":/forms/pictures/carpeta.xpm"));
+    const QImage Glifo = ui::xpmPicture(QStringLiteral(":/forms/pictures/carpeta.xpm"));
 
     GroupBox1 = ui::createControl<QGroupBox>(this, "GroupBox1", {248, 8, 329, 241},
                                              QStringLiteral(" Archivo de Control "));

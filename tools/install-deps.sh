@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev sqlite3
     libbsd-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev xvfb
     locales fonts-dejavu-core fonts-liberation2
     librsvg2-bin
     dpkg-dev

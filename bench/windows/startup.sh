@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# startup.sh BIN WORK SCHEMA: times StartupProbe.exe (lindqual.exe's start-up to its main window
-# shown, on the demo database) and MinimalWindowProbe.exe (one empty Qt window) under wine on an
-# X display of its own, alternating, and prints the median of each and their ratio.
+# startup.sh BIN WORK SCHEMA: times StartupProbe.exe (lindqual.exe's start-up to its main window's
+# first paint, on the demo database) and MinimalWindowProbe.exe (one empty Qt window to its first
+# paint) under wine on an X display of its own, alternating, and prints the median of each and
+# their ratio.
 set -euo pipefail
 
 bin=$(realpath "$1")
@@ -37,6 +38,6 @@ for _ in $(seq "$runs"); do
 done
 lindqual=$(median <"$work/run/lindqual")
 minimal=$(median <"$work/run/minimal")
-echo "lindqual.exe to its main window: $lindqual ms (median of $runs)"
+echo "lindqual.exe to its first paint: $lindqual ms (median of $runs)"
 echo "an empty Qt window:              $minimal ms (median of $runs)"
-awk -v a="$lindqual" -v b="$minimal" 'BEGIN { printf "ratio %.2f (aim: at most 1.3)\n", a / b }'
+awk -v a="$lindqual" -v b="$minimal" 'BEGIN { printf "ratio %.2f (aim: at most 1.15)\n", a / b }'

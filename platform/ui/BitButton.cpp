@@ -1,6 +1,7 @@
 #include "ui/BitButton.h"
 
 #include "ui/Guard.h"
+#include "ui/Picture.h"
 
 #include <QBitmap>
 #include <QDialog>
@@ -20,15 +21,22 @@ namespace ui {
 
 namespace {
 
+// Each picture is read once: every dialog of the program shows the OK kind's.
 QImage standardGlyph(BitButton::Kind kind) {
     [[maybe_unused]] static const bool registered = registerGlyphs();
     switch (kind) {
-    case BitButton::Kind::Ok:
-        return QImage(QStringLiteral(":/ui/glyphs/ok.xpm"));
-    case BitButton::Kind::Cancel:
-        return QImage(QStringLiteral(":/ui/glyphs/cancel.xpm"));
-    case BitButton::Kind::Close:
-        return QImage(QStringLiteral(":/ui/glyphs/close.xpm"));
+    case BitButton::Kind::Ok: {
+        static const QImage ok = xpmPicture(QStringLiteral(":/ui/glyphs/ok.xpm"));
+        return ok;
+    }
+    case BitButton::Kind::Cancel: {
+        static const QImage cancel = xpmPicture(QStringLiteral(":/ui/glyphs/cancel.xpm"));
+        return cancel;
+    }
+    case BitButton::Kind::Close: {
+        static const QImage close = xpmPicture(QStringLiteral(":/ui/glyphs/close.xpm"));
+        return close;
+    }
     case BitButton::Kind::Custom:
         break;
     }

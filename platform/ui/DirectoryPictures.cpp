@@ -1,5 +1,7 @@
 #include "ui/DirectoryPictures.h"
 
+#include "ui/Picture.h"
+
 // The pictures live in this static library, so their resource is registered explicitly; the
 // macro must stand outside any namespace.
 static bool registerDirectoryPictures() {
@@ -13,7 +15,7 @@ namespace {
 
 QPixmap picture(const char* name) {
     [[maybe_unused]] static const bool registered = registerDirectoryPictures();
-    return QPixmap(QStringLiteral(":/ui/directory/") + QLatin1String(name));
+    return QPixmap::fromImage(xpmPicture(QStringLiteral(":/ui/directory/") + QLatin1String(name)));
 }
 
 } // namespace

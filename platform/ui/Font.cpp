@@ -13,12 +13,14 @@ QFont standardFont() {
         // lists a bitmap face by its cell height but asks for that as the letters' height): there
         // the classic face is its TrueType successor of the same widths, "Microsoft Sans Serif".
         const QString classic = QStringLiteral("MS Sans Serif");
-        const bool drawnAtItsSize =
-            !QFontDatabase::hasFamily(classic) || QFontDatabase::isSmoothlyScalable(classic);
+        QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                             QStringLiteral("DejaVu Sans Condensed")};
+        if (QFontDatabase::hasFamily(classic))
+            families.prepend(QFontDatabase::isSmoothlyScalable(classic)
+                                 ? classic
+                                 : QStringLiteral("Microsoft Sans Serif"));
         QFont f;
-        f.setFamilies({drawnAtItsSize ? classic : QStringLiteral("Microsoft Sans Serif"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                       QStringLiteral("DejaVu Sans Condensed")});
+        f.setFamilies(families);
         f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(11);
         return f;

@@ -14,3 +14,15 @@ TEST(ReadingOrder, SortsByTheLocalesCollationIgnoringCase) {
     EXPECT_EQ(texts, (QStringList{u8"alfa", u8"Árbol", u8"Beta", u8"beta", u8"gamma", u8"nube",
                                   u8"ñu", u8"Zeta"}));
 }
+
+// The "C" locale's collation is the order of the code points, case ignored: a character beyond
+// U+FFFF (held in two UTF-16 units) comes after every other.
+TEST(ReadingOrder, InTheCLocaleByCodePointsIgnoringCase) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    QStringList texts{u8"b", u8"\U0001D400", u8"a_1", u8"\uFF5A", u8"B", u8"é", u8"A1", u8"É"};
+    ui::sortForReading(texts);
+    QLocale::setDefault(previous);
+    EXPECT_EQ(texts, (QStringList{u8"A1", u8"a_1", u8"B", u8"b", u8"É", u8"é", u8"\uFF5A",
+                                  u8"\U0001D400"}));
+}
