@@ -7,34 +7,47 @@
 #include <iterator>
 
 std::string CaracterTerminador(int Terminador) {
-    const bool Valido = Terminador >= 0 && Terminador < static_cast<int>(std::size(Terminadores));
-    return Valido ? Terminadores[Terminador].Caracter : "";
+    const TTerminador* Elegido = TerminadorDe(Terminador);
+    return Elegido ? Elegido->Caracter : "";
 }
 
 namespace {
 
+// A string between double quotes with the double quotes inside it, as a mask's quoted text,
+// written with the loader's escape.
+std::string ConEscapes(const std::string& Texto) {
+    std::string Escrito;
+    for (char c : Texto)
+        Escrito += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return Escrito;
+}
+
 // A number written with a decimal comma and, maybe, dots between thousands, whatever the
 // session's NLS settings: the dots are dropped and the comma is the decimal character that the
 // model's D stands for.
-std::string ComaDecimal(const std::string& Nombre, const std::string& Modelo) {
+// With `Millar` ',' and `Caracteres` ".,", numbers written as the United States write them.
+std::string ConversionNumero(const std::string& Nombre, const std::string& Modelo,
+                             char Millar = '.', const char* Caracteres = ",.") {
     // The bind variable names the column as the field does; inside the SQL string a double
     // quote is written with a backslash.
-    std::string Variable;
-    for (char c : Nombre)
-        Variable += c == '"' ? std::string("\\\"") : std::string(1, c);
-    return " \"TO_NUMBER(REPLACE(:" + Variable + ", '.'), '" + Modelo +
-           "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
+    return " \"TO_NUMBER(REPLACE(:" + ConEscapes(Nombre) + ", '" + Millar + "'), '" + Modelo +
+           "', 'NLS_NUMERIC_CHARACTERS=''" + Caracteres + "''')\"";
 }
 
-// What follows a column's name: its length, its date mask or its conversion.
-std::string Clausula(const std::string& Nombre, const TTratamiento& Tratamiento) {
+// What follows a column's name: its length, its date mask or its conversion. The common mask is
+// written as it stands, as the window always has; a column's own, of the command line or of
+// detection, has its quotes escaped.
+std::string Clausula(const std::string& Nombre, const TTratamiento& Tratamiento,
+                     const std::string& Comun) {
     if (Tratamiento.LongitudCampo > 0)
         return " CHAR(" + std::to_string(Tratamiento.LongitudCampo) + ")";
     if (Tratamiento.Columna.Clase == TClaseColumna::fecha)
         return std::string(Tratamiento.Timestamp ? "   TIMESTAMP \"" : "   DATE \"") +
-               Tratamiento.Mascara + "\"";
+               (Tratamiento.Mascara == Comun ? Comun : ConEscapes(Tratamiento.Mascara)) + "\"";
     if (!Tratamiento.Numero.ModeloComaDecimal.empty())
-        return ComaDecimal(Nombre, Tratamiento.Numero.ModeloComaDecimal);
+        return ConversionNumero(Nombre, Tratamiento.Numero.ModeloComaDecimal);
+    if (!Tratamiento.Numero.ModeloMillaresComa.empty())
+        return ConversionNumero(Nombre, Tratamiento.Numero.ModeloMillaresComa, ',', ".,");
     return "";
 }
 
@@ -69,7 +82,7 @@ void EscribirArchivoControl(const TDatosGeneracion& Datos, const TTablaCarga& Ta
     std::string Separador;
     for (std::size_t i = 0; i < Columnas.size(); ++i) {
         Archivo.write(Separador + "        " + Tabla.Columnas[i].Nombre +
-                      Clausula(Tabla.Columnas[i].Nombre, Columnas[i]));
+                      Clausula(Tabla.Columnas[i].Nombre, Columnas[i], Datos.FormatoFecha));
         Separador = "," + Perfil.lineEnd;
     }
     Archivo.writeLine("  )");

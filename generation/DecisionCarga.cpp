@@ -19,40 +19,64 @@ TClaseColumna Clase(database::FieldType Tipo) {
 }
 
 // The decimal character is the format's D, whatever the session's NLS settings; the model has
-// the 38 digits a NUMBER holds.
+// the 38 digits a NUMBER holds. Thousands commas are read by the same model once dropped.
 const char* const ModeloComaDecimal = "9999999999999999999999999999D9999999999";
 
 } // namespace
 
 int IndiceTerminador(char Caracter) {
     int i = 0;
-    while (i + 1 < static_cast<int>(std::size(Terminadores)) &&
-           Terminadores[i].Caracter[0] != Caracter)
+    while (TerminadorDe(i + 1) && TerminadorDe(i)->Caracter[0] != Caracter)
         ++i;
     return i;
+}
+
+std::vector<TDuda> DudasPendientes(const TEleccionesDadas& Dadas, bool ComaDecimalDada,
+                                   const TDeteccion& Deteccion) {
+    std::vector<TDuda> Pendientes;
+    for (const TDuda& Duda : Deteccion.Dudas) {
+        const bool Resuelta =
+            Duda.Clase == TClaseDuda::cabecera ? Dadas.Saltar.has_value()
+            : Duda.Clase == TClaseDuda::diaMes
+                ? Dadas.FormatoFecha || Dadas.FormatosColumna.count(Duda.Columna) ||
+                      (Dadas.FormatoTimestamp && Deteccion.Fechas.at(Duda.Columna).Timestamp)
+                : ComaDecimalDada;
+        if (!Resuelta)
+            Pendientes.push_back(Duda);
+    }
+    return Pendientes;
 }
 
 void DecidirElecciones(const TEleccionesDadas& Dadas, const TDeteccion* Deteccion,
                        TDatosGeneracion& Datos, TOpcionesControl& Opciones) {
     if (Deteccion) {
         Datos.Terminador = IndiceTerminador(Deteccion->Terminador);
-        if (Deteccion->Cabecera)
-            Opciones.Saltar = 1;
+        // Without quotes in the file, a blank or a tab is a terminator alone: with the optional
+        // enclosure the loader takes the whitespace before a field as part of its terminator,
+        // and an empty field shifts the ones after it.
+        if (!Deteccion->Comillas && (Deteccion->Terminador == ' ' || Deteccion->Terminador == '\t'))
+            Datos.IncluirOptionally = false;
+        if (Deteccion->Previas > 0 || Deteccion->Cabecera)
+            Opciones.Saltar = Deteccion->Previas + (Deteccion->Cabecera ? 1 : 0);
         if (Deteccion->CrLf)
             Opciones.FinDeRegistroCrLf = true;
         Opciones.JuegoCaracteres = Deteccion->JuegoCaracteres;
         if (!Dadas.FormatoFecha) {
             for (const auto& [Nombre, Fecha] : Deteccion->Fechas) {
-                if (Fecha.Mascara.empty() || Dadas.FormatosColumna.count(Nombre))
+                // A given TIMESTAMP mask is the TIMESTAMP columns' own.
+                if (Fecha.Mascara.empty() || Dadas.FormatosColumna.count(Nombre) ||
+                    (Fecha.Timestamp && Dadas.FormatoTimestamp))
                     continue;
                 Opciones.FormatosColumna.emplace(Nombre, Fecha.Mascara);
                 // Fractions of a second are read only by a TIMESTAMP clause.
-                if (Fecha.Fraccion && !Dadas.FormatoTimestamp && Opciones.FormatoTimestamp.empty())
-                    Opciones.FormatoTimestamp = Fecha.Mascara;
+                if (Fecha.Fraccion)
+                    Opciones.ColumnasTimestamp.insert(Nombre);
             }
         }
         for (const auto& Coma : Deteccion->ComaDecimal)
             Opciones.ColumnasComaDecimal.insert(Coma.first);
+        for (const auto& Millares : Deteccion->MillaresComa)
+            Opciones.ColumnasMillaresComa.insert(Millares.first);
         if (Deteccion->RegistrosCortos > 0)
             Opciones.TrailingNullcols = true;
     }
@@ -91,16 +115,20 @@ std::vector<TTratamiento> Tratamientos(const TTablaCarga& Tabla, const TDatosGen
             t.LongitudCampo = Opciones.LongitudLob;
             break;
         case TClaseColumna::fecha: {
-            t.Timestamp = Columna.Timestamp && !Opciones.FormatoTimestamp.empty();
+            t.Timestamp = Columna.Timestamp && (!Opciones.FormatoTimestamp.empty() ||
+                                                Opciones.ColumnasTimestamp.count(Columna.Nombre));
             const auto Propia = Opciones.FormatosColumna.find(Columna.Nombre);
             t.Mascara = Propia != Opciones.FormatosColumna.end() ? Propia->second
-                        : t.Timestamp                            ? Opciones.FormatoTimestamp
-                                                                 : Datos.FormatoFecha;
+                        : t.Timestamp && !Opciones.FormatoTimestamp.empty()
+                            ? Opciones.FormatoTimestamp
+                            : Datos.FormatoFecha;
             break;
         }
         case TClaseColumna::numero:
             if (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(Columna.Nombre))
                 t.Numero.ModeloComaDecimal = ModeloComaDecimal;
+            else if (Opciones.ColumnasMillaresComa.count(Columna.Nombre))
+                t.Numero.ModeloMillaresComa = ModeloComaDecimal;
             break;
         case TClaseColumna::otra:
             break;

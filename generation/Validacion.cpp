@@ -28,6 +28,15 @@ bool CabeEntreComillas(const std::string& Texto) {
     return Texto.find_first_of("\"\r\n") == std::string::npos;
 }
 
+// A mask the control file writes between double quotes: Oracle's quoted text, a pair of quotes
+// around it, is written with the loader's escape before each quote; a backslash beside one
+// would escape the escape.
+bool MascaraEntreComillas(const std::string& Texto) {
+    const auto Comillas = std::count(Texto.begin(), Texto.end(), '"');
+    return Texto.find_first_of("\r\n") == std::string::npos && Comillas % 2 == 0 &&
+           (Comillas == 0 || Texto.find('\\') == std::string::npos);
+}
+
 } // namespace
 
 std::string TextoDelBatch(const std::string& Texto, const std::string& Sujeto) {
@@ -71,7 +80,12 @@ void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarg
     };
     Entrecomillable(Opciones.ArchivoMalo, "La ruta del archivo malo");
     Entrecomillable(Opciones.ArchivoDescartes, "La ruta del archivo de descartes");
-    Entrecomillable(Opciones.FormatoTimestamp, "El formato de timestamp");
+    const auto Mascara = [](const std::string& Texto, const std::string& Que) {
+        if (!MascaraEntreComillas(Texto))
+            throw std::runtime_error(Que + " no puede llevar saltos de línea ni comillas dobles "
+                                           "sueltas o junto a una barra inversa");
+    };
+    Mascara(Opciones.FormatoTimestamp, "El formato de timestamp");
     const std::string& Juego = Opciones.JuegoCaracteres;
     // A bare word of the control file: Oracle's character set names are letters and digits.
     if (!std::all_of(Juego.begin(), Juego.end(), [](char c) {
@@ -79,7 +93,7 @@ void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarg
                    c == '_';
         }))
         throw std::runtime_error("Juego de caracteres no válido: " + Juego);
-    for (const auto& [Nombre, Mascara] : Opciones.FormatosColumna) {
+    for (const auto& [Nombre, Texto] : Opciones.FormatosColumna) {
         const auto Columna =
             std::find_if(Tabla.Columnas.begin(), Tabla.Columnas.end(),
                          [&](const TColumnaCarga& c) { return c.NombreDescrito == Nombre; });
@@ -87,9 +101,9 @@ void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarg
             throw std::runtime_error("La tabla no tiene la columna " + Nombre);
         if (!EsFecha(Columna->Tipo))
             throw std::runtime_error("La columna " + Nombre + " no es de fecha");
-        if (runtime::trim(Mascara).empty())
+        if (runtime::trim(Texto).empty())
             throw std::runtime_error("Formato de fecha no válido para la columna " + Nombre);
-        Entrecomillable(Mascara, "El formato de fecha de la columna " + Nombre);
+        Mascara(Texto, "El formato de fecha de la columna " + Nombre);
     }
 }
 
