@@ -109,7 +109,8 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
     };
     if (Deteccion.Previas > 0)
         Lineas.push_back("antes de los registros: " + Plural(Deteccion.Previas, "línea", "líneas") +
-                         " de comentario o sueltas, que el cargador salta");
+                         " de comentario o sueltas, que el cargador salta" +
+                         SiDada(Dadas.Saltar.has_value()));
     const auto DudaCabecera = Pendiente(TClaseDuda::cabecera, "");
     Lineas.push_back(std::string("cabecera: ") +
                      (DudaCabecera != Pendientes.end() ? "sin decidir: " + TextoDuda(*DudaCabecera)

@@ -315,6 +315,11 @@ TCabecera BuscarCabecera(const std::vector<std::string_view>& Lineas, char Termi
     return Cabecera;
 }
 
+bool EsComentario(std::string_view Linea) {
+    Linea = SinBlancos(Linea);
+    return !Linea.empty() && Linea.front() == '#';
+}
+
 // The lines before the records: comments, and loose lines of one field where the records have
 // more.
 std::size_t LineasPrevias(const std::vector<std::string_view>& Muestra, char Terminador,
@@ -322,10 +327,8 @@ std::size_t LineasPrevias(const std::vector<std::string_view>& Muestra, char Ter
     std::string Valor;
     std::size_t i = 0;
     for (; i < Muestra.size(); ++i) {
-        const std::string_view Linea = SinBlancos(Muestra[i]);
-        const bool Comentario = !Linea.empty() && Linea.front() == '#';
-        if (!Comentario &&
-            (Columnas < 2 || Campos(Linea, Terminador, Valor, [](const TCampoPlano&) {}) > 1))
+        if (!EsComentario(Muestra[i]) &&
+            (Columnas < 2 || Campos(Muestra[i], Terminador, Valor, [](const TCampoPlano&) {}) > 1))
             break;
     }
     // A file of loose lines alone has no records after them to tell them by.
@@ -388,8 +391,7 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
         std::vector<std::string_view> Vistas(Muestra.begin(), Muestra.end());
         // Comments are told by their mark before the terminator is chosen, loose lines after.
         std::size_t Comentarios = 0;
-        while (Comentarios < Vistas.size() && !SinBlancos(Vistas[Comentarios]).empty() &&
-               SinBlancos(Vistas[Comentarios]).front() == '#')
+        while (Comentarios < Vistas.size() && EsComentario(Vistas[Comentarios]))
             ++Comentarios;
         const std::vector<std::string_view> Datos(Vistas.begin() + Comentarios, Vistas.end());
         Deteccion.LineasMuestra = Datos.size();

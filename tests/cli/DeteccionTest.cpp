@@ -406,7 +406,9 @@ TEST_F(Deteccion, RealLookingFilesGetTheirControlFileAndTheirWords) {
 }
 
 TEST_F(Deteccion, AFileThatDoesNotDecideWritesNothingAndSaysWhatToGive) {
-    const std::string ruta = plano("1;Ana;3;01/02/2024\n2;Luis;4;03/04/2024\n");
+    // The README's file: nothing in it says which comes first.
+    const std::string ruta =
+        plano("1;Ana P\xC3\xA9rez;1234;03/04/2025\n2;Luis G\xC3\xB3mez;980;05/06/2025\n");
     const TResultado r = generar("EMPLEADOS", ruta);
     EXPECT_EQ(r.Estado, 3);
     EXPECT_EQ(r.Errores,
@@ -414,7 +416,10 @@ TEST_F(Deteccion, AFileThatDoesNotDecideWritesNothingAndSaysWhatToGive) {
               "pasa de 12 y nada en el archivo dice si el día va primero (líneas 1 y 2): "
               "DD/MM/YYYY o MM/DD/YYYY; dé --formato-fecha-columna ALTA=MASCARA, o "
               "--aceptar-conjetura para DD/MM/YYYY\n");
-    EXPECT_NE(r.Salida.find("sin decidir: 1 duda; se decide con la opción que nombra cada una o "
+    EXPECT_NE(r.Salida.find("sin decidir: ALTA: ningún valor pasa de 12 y nada en el archivo "
+                            "dice si el día va primero (líneas 1 y 2): DD/MM/YYYY o MM/DD/YYYY\n"
+                            "registros cortos: ninguno\n"
+                            "sin decidir: 1 duda; se decide con la opción que nombra cada una o "
                             "con --aceptar-conjetura, que toma lo primero\n"),
               std::string::npos)
         << r.Salida;
@@ -436,6 +441,16 @@ TEST_F(Deteccion, AFileThatDoesNotDecideWritesNothingAndSaysWhatToGive) {
         ejecutar({"comprobar", "--tabla", "EMPLEADOS", "--archivo-plano", ruta, "--detectar"});
     EXPECT_EQ(c.Estado, 3) << c.Salida;
     EXPECT_NE(c.Salida.find(", 0 con hallazgos"), std::string::npos) << c.Salida;
+
+    // The README's other file: decimal commas beside the dates say day first.
+    const TResultado europeo = generar(
+        "EMPLEADOS",
+        plano("1;Ana P\xC3\xA9rez;1.234,50;03/04/2025\n2;Luis G\xC3\xB3mez;980,00;05/06/2025\n"));
+    ASSERT_EQ(europeo.Estado, 0) << europeo.Errores;
+    EXPECT_NE(europeo.Salida.find("ALTA: DD/MM/YYYY (2 valores); ningún valor pasa de 12; el día "
+                                  "primero, como en el resto del archivo\n"),
+              std::string::npos)
+        << europeo.Salida;
 }
 
 TEST_F(Deteccion, AHeaderOrThousandsNotToldApartAreNamedWithTheirLines) {
