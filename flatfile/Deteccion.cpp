@@ -343,11 +343,10 @@ constexpr std::size_t BytesDeMuestra = 2 * LongitudMaximaLinea;
 } // namespace
 
 bool EsNulo(std::string_view Valor) {
-    for (const char* Nulo : {"", "NA", "N/A", "NULL", "-", "\\N"}) {
-        if (IgualSinMayusculas(Valor, Nulo))
-            return true;
-    }
-    return false;
+    static constexpr std::string_view Nulos[] = {"", "NA", "N/A", "NULL", "-", "\\N"};
+    return Valor.size() <= 4 && std::any_of(std::begin(Nulos), std::end(Nulos), [&](auto Nulo) {
+               return IgualSinMayusculas(Valor, Nulo);
+           });
 }
 
 TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColumnaPlano>& Columnas,

@@ -210,7 +210,7 @@ std::string Separador(std::string_view Texto, std::size_t& i) {
     return std::string(Texto.substr(Inicio, i - Inicio));
 }
 
-std::string Anio(std::size_t Cifras) {
+const char* Anio(std::size_t Cifras) {
     // Two digits are read by RR: 85 is 1985 and 15 is 2015, where YY would make both 20xx.
     return Cifras == 4 ? "YYYY" : "RR";
 }
@@ -233,14 +233,17 @@ bool FechaNumerica(std::string_view Texto, std::size_t& i, TFormaFecha& Forma) {
         return false;
     ++i;
     const std::size_t C3 = Digitos(Texto, i, N3);
-    const std::string s(1, S);
+    // Built in place: this runs for every value of every date column.
+    const auto Tres = [&](const char* Primero, const char* Segundo, const char* Tercero) {
+        ((((Forma.Fecha = Primero) += S) += Segundo) += S) += Tercero;
+    };
     if (C1 == 4 && C3 >= 1 && C3 <= 2) {
-        Forma.Fecha = "YYYY" + s + "MM" + s + "DD";
+        Tres("YYYY", "MM", "DD");
         return N2 >= 1 && N2 <= 12 && N3 >= 1 && N3 <= 31;
     }
     if (C1 > 2 || (C3 != 4 && C3 != 2))
         return false;
-    Forma.Fecha = "1" + s + "2" + s + Anio(C3);
+    Tres("1", "2", Anio(C3));
     Forma.Primero = N1;
     Forma.Segundo = N2;
     return N1 >= 1 && N2 >= 1 && N1 <= 31 && N2 <= 31 && (N1 <= 12 || N2 <= 12);
