@@ -96,10 +96,14 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
                           : " (" + Cantidad(Deteccion.LineasConCampos) + " de las " +
                                 Cantidad(Deteccion.LineasMuestra) + " primeras líneas con los " +
                                 Cantidad(Columnas.size()) + " campos de la tabla)"));
-    Lineas.push_back(
-        std::string("comillas: ") +
-        (Deteccion.Comillas ? "sí" : "no se vieron; el archivo de control las admite") +
-        SiDada(Dadas.IncluirOptionally.has_value()));
+    Lineas.push_back(std::string("comillas: ") +
+                     (Deteccion.Comillas ? "sí"
+                      : SinComillasDetectadas(Deteccion)
+                          ? "no se vieron; con ese terminador el archivo de "
+                            "control no las admite, pues un campo vacío "
+                            "correría los siguientes"
+                          : "no se vieron; el archivo de control las admite") +
+                     SiDada(Dadas.IncluirOptionally.has_value()));
     const std::vector<TDuda> Pendientes =
         DudasPendientes(Dadas, Carga.Control.ComaDecimal, Deteccion);
     const auto Pendiente = [&](TClaseDuda Clase, const std::string& Columna) {

@@ -47,14 +47,19 @@ std::vector<TDuda> DudasPendientes(const TEleccionesDadas& Dadas, bool ComaDecim
     return Pendientes;
 }
 
+// SQL*Loader, "Fields Using OPTIONALLY ENCLOSED BY with TERMINATED BY": looking for the
+// enclosure the loader skips the whitespace before a field, so with a whitespace terminator two
+// of them in a row end one field and start the next, and an empty field moves the rest one
+// column on unless it is enclosed.
+bool SinComillasDetectadas(const TDeteccion& Deteccion) {
+    return !Deteccion.Comillas && (Deteccion.Terminador == ' ' || Deteccion.Terminador == '\t');
+}
+
 void DecidirElecciones(const TEleccionesDadas& Dadas, const TDeteccion* Deteccion,
                        TDatosGeneracion& Datos, TOpcionesControl& Opciones) {
     if (Deteccion) {
         Datos.Terminador = IndiceTerminador(Deteccion->Terminador);
-        // Without quotes in the file, a blank or a tab is a terminator alone: with the optional
-        // enclosure the loader takes the whitespace before a field as part of its terminator,
-        // and an empty field shifts the ones after it.
-        if (!Deteccion->Comillas && (Deteccion->Terminador == ' ' || Deteccion->Terminador == '\t'))
+        if (SinComillasDetectadas(*Deteccion))
             Datos.IncluirOptionally = false;
         if (Deteccion->Previas > 0 || Deteccion->Cabecera)
             Opciones.Saltar = Deteccion->Previas + (Deteccion->Cabecera ? 1 : 0);

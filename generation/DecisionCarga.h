@@ -32,6 +32,10 @@ struct TEleccionesDadas {
 std::vector<TDuda> DudasPendientes(const TEleccionesDadas& Dadas, bool ComaDecimalDada,
                                    const TDeteccion& Deteccion);
 
+// Whether detection leaves the optional enclosure out: a blank or tab terminator in a file
+// without quotes.
+bool SinComillasDetectadas(const TDeteccion& Deteccion);
+
 // Puts each choice into the run's inputs and options: the given one, else the one `Deteccion`
 // found when the file was read first, else the start value already there.
 void DecidirElecciones(const TEleccionesDadas& Dadas, const TDeteccion* Deteccion,

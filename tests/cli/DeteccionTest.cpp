@@ -297,7 +297,12 @@ const std::string millaresImporte = " \"TO_NUMBER(REPLACE(:IMPORTE, ','), "
 
 // Real-looking exports, each with the control file the loader's documentation says reads it
 // and the exact words of detection; @ stands for the flat file's path. The tables are those of
-// `esquema`.
+// `esquema`. From the SQL*Loader documentation: CHARACTERSET names the data file's character set
+// (WE8MSWIN1252 is Windows-1252, where 0x80 is the euro sign); "str '\r\n'" makes CR LF the
+// record end; SKIP=n skips n physical records; inside a double-quoted string a backslash makes
+// the next double quote part of it. From Oracle's datetime format models: RR takes two-digit
+// years to the nearest century, MON a month's abbreviation, "T" text as it stands, YYYYMMDD
+// needs no punctuation when every digit is there.
 struct Archivo {
     const char* nombre;
     std::string tabla;
@@ -363,6 +368,20 @@ const Archivo archivos[] = {
      "juego de caracteres: ninguno que elegir (solo ASCII)\n"
      "DIA: DD-MON-RR (2 valores)\n"
      "MOMENTO: YYYY-MM-DD\"T\"HH24:MI:SS (2 valores)\n"
+     "registros cortos: ninguno\n"},
+    {"a tab-separated export with an empty field and no quotes", "EMPLEADOS",
+     "1\tAna\t\t31/12/2024\n2\tEva\t7\t15/01/2025\n",
+     "LOAD DATA\nINFILE \"@\"\nINTO TABLE EMPLEADOS APPEND\nFIELDS TERMINATED BY \"\t\"\n(\n"
+     "        CODIGO,\n        NOMBRE,\n        IMPORTE,\n        ALTA   DATE \"DD/MM/YYYY\"  )\n",
+     "EMPLEADOS: 2 líneas leídas de @\n"
+     "terminador: tabulador (2 de las 2 primeras líneas con los 4 campos de la tabla)\n"
+     "comillas: no se vieron; con ese terminador el archivo de control no las admite, pues un "
+     "campo vacío correría los siguientes\n"
+     "cabecera: no\n"
+     "fin de registro: LF\n"
+     "juego de caracteres: ninguno que elegir (solo ASCII)\n"
+     "NOMBRE: 3 bytes como mucho, la columna admite 40\n"
+     "ALTA: DD/MM/YYYY (2 valores)\n"
      "registros cortos: ninguno\n"},
     {"English month names and compact dates", "CAMBIOS",
      "1;Jan-1-1995;19580329\n2;Aug-12-1995;20240131\n",
