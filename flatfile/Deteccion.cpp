@@ -98,7 +98,9 @@ struct TEstadoFecha {
                            " una fecha de forma conocida";
         else if (Mezcla)
             Fecha.Motivo = "los valores tienen formas distintas";
-        else if (Forma && Forma->Idiomas == 0)
+        else if (!Forma)
+            Fecha.Motivo = "no tiene más que valores ausentes";
+        else if (Forma->Idiomas == 0)
             Fecha.Motivo = "los meses se nombran en inglés y en español";
         else if (Orden == TOrdenFecha::ambos)
             Fecha.Motivo = "hay valores de más de 12 en el día y en el mes";

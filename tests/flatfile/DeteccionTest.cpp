@@ -249,6 +249,11 @@ TEST(DetectarPlano, EachRuleOnAFileOfItsOwn) {
              EXPECT_EQ(d.Fechas.at("ALTA").Nulos, 1u);
              EXPECT_EQ(d.ComaDecimal.at("IMPORTE"), 1u);
          }},
+        {"a column of missing values alone", "2024-05-01;1;a;NA;\n2024-05-02;1;a;NULL;\n",
+         [](const TDeteccion& d) {
+             EXPECT_EQ(d.Fechas.at("ALTA").Mascara, "");
+             EXPECT_EQ(d.Fechas.at("ALTA").Motivo, "no tiene más que valores ausentes");
+         }},
         {"two-digit years are RR", "15/06/85;1;a;;\n01/02/03;1;a;;\n",
          [](const TDeteccion& d) { EXPECT_EQ(d.Fechas.at("DATE_EGG").Mascara, "DD/MM/RR"); }},
         {"named months and compact dates", "19-Sep-03;1;a;19580329;\n1-Oct-03;1;a;20240131;\n",
