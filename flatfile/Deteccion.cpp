@@ -110,7 +110,7 @@ struct TEstadoFecha {
                                                          : MascaraDeForma(*Forma);
         Fecha.Fraccion = Forma->Fraccion;
         Fecha.Idiomas = Forma->Idiomas == (ingles | espanol) ? 0 : Forma->Idiomas;
-        if (Forma->Fecha.find("MON") == std::string::npos)
+        if (Forma->Fecha.Vista().find("MON") == std::string_view::npos)
             Fecha.Idiomas = 0;
         if (Forma->Fraccion && !Timestamp) {
             Fecha.Mascara.clear();

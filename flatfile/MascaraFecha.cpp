@@ -201,16 +201,16 @@ std::size_t Digitos(std::string_view Texto, std::size_t& i, unsigned& Valor,
 }
 
 // Punctuation between the parts of a date: one of / - . or a blank, or a comma and a blank.
-std::string Separador(std::string_view Texto, std::size_t& i) {
+std::string_view Separador(std::string_view Texto, std::size_t& i) {
     const std::size_t Inicio = i;
     if (i < Texto.size() && std::string_view("/-. ,").find(Texto[i]) != std::string_view::npos)
         ++i;
     if (i < Texto.size() && Texto[i - 1] == ',' && Texto[i] == ' ')
         ++i;
-    return std::string(Texto.substr(Inicio, i - Inicio));
+    return Texto.substr(Inicio, i - Inicio);
 }
 
-const char* Anio(std::size_t Cifras) {
+std::string_view Anio(std::size_t Cifras) {
     // Two digits are read by RR: 85 is 1985 and 15 is 2015, where YY would make both 20xx.
     return Cifras == 4 ? "YYYY" : "RR";
 }
@@ -221,21 +221,23 @@ bool FechaNumerica(std::string_view Texto, std::size_t& i, TFormaFecha& Forma) {
     const std::size_t C1 = Digitos(Texto, i, N1);
     if (C1 == 8 && (i == Texto.size() || Texto[i] == ' ' || Texto[i] == 'T')) {
         const unsigned Mes = N1 / 100 % 100, Dia = N1 % 100;
-        Forma.Fecha = "YYYYMMDD";
+        Forma.Fecha += "YYYYMMDD";
         return N1 / 10000 >= 1000 && Mes >= 1 && Mes <= 12 && Dia >= 1 && Dia <= 31;
     }
     if (C1 == 0 || C1 == 3 || C1 > 4 || i >= Texto.size() ||
-        std::string_view("/-.").find(Texto[i]) == std::string_view::npos)
+        (Texto[i] != '/' && Texto[i] != '-' && Texto[i] != '.'))
         return false;
     const char S = Texto[i++];
+    const std::string_view s = Texto.substr(i - 1, 1);
     const std::size_t C2 = Digitos(Texto, i, N2);
     if (C2 == 0 || C2 > 2 || i >= Texto.size() || Texto[i] != S)
         return false;
     ++i;
     const std::size_t C3 = Digitos(Texto, i, N3);
     // Built in place: this runs for every value of every date column.
-    const auto Tres = [&](const char* Primero, const char* Segundo, const char* Tercero) {
-        ((((Forma.Fecha = Primero) += S) += Segundo) += S) += Tercero;
+    const auto Tres = [&](std::string_view Primero, std::string_view Segundo,
+                          std::string_view Tercero) {
+        ((((Forma.Fecha += Primero) += s) += Segundo) += s) += Tercero;
     };
     if (C1 == 4 && C3 >= 1 && C3 <= 2) {
         Tres("YYYY", "MM", "DD");
@@ -260,26 +262,26 @@ bool FechaConNombre(std::string_view Texto, std::size_t& i, TFormaFecha& Forma) 
     if (i < Texto.size() && EsLetra(Texto[i])) {
         if (!Mes())
             return false;
-        const std::string S1 = Separador(Texto, i);
+        const std::string_view S1 = Separador(Texto, i);
         const std::size_t C1 = Digitos(Texto, i, N1, 2);
-        const std::string S2 = Separador(Texto, i);
+        const std::string_view S2 = Separador(Texto, i);
         const std::size_t C2 = Digitos(Texto, i, N2);
-        Forma.Fecha = "MON" + S1 + "DD" + S2 + Anio(C2);
+        ((((Forma.Fecha += "MON") += S1) += "DD") += S2) += Anio(C2);
         return !S1.empty() && !S2.empty() && C1 > 0 && N1 >= 1 && N1 <= 31 && (C2 == 2 || C2 == 4);
     }
     const std::size_t C1 = Digitos(Texto, i, N1);
-    const std::string S1 = Separador(Texto, i);
+    const std::string_view S1 = Separador(Texto, i);
     if ((C1 != 4 && (C1 == 0 || C1 > 2)) || S1.empty() || !Mes())
         return false;
-    const std::string S2 = Separador(Texto, i);
+    const std::string_view S2 = Separador(Texto, i);
     const std::size_t C2 = Digitos(Texto, i, N2);
     if (S2.empty())
         return false;
     if (C1 == 4) {
-        Forma.Fecha = "YYYY" + S1 + "MON" + S2 + "DD";
+        ((((Forma.Fecha += "YYYY") += S1) += "MON") += S2) += "DD";
         return C2 >= 1 && C2 <= 2 && N2 >= 1 && N2 <= 31;
     }
-    Forma.Fecha = "DD" + S1 + "MON" + S2 + Anio(C2);
+    ((((Forma.Fecha += "DD") += S1) += "MON") += S2) += Anio(C2);
     return N1 >= 1 && N1 <= 31 && (C2 == 2 || C2 == 4);
 }
 
@@ -288,13 +290,15 @@ bool FechaConNombre(std::string_view Texto, std::size_t& i, TFormaFecha& Forma) 
 std::optional<TFormaFecha> FormaFecha(std::string_view Texto) {
     TFormaFecha Forma;
     std::size_t i = 0;
-    // A month's name has three letters at least; the T of ISO 8601 has one.
-    std::size_t Letras = 0;
-    bool ConNombre = false;
-    for (const char c : Texto) {
-        Letras = EsLetra(c) ? Letras + 1 : 0;
-        ConNombre = ConNombre || Letras == 3;
-    }
+    // A month by name comes first, or after the first group of digits and its punctuation.
+    std::size_t k = 0;
+    while (k < Texto.size() && EsDigito(Texto[k]))
+        ++k;
+    while (k > 0 && k < Texto.size() &&
+           std::string_view("/-. ,").find(Texto[k]) != std::string_view::npos)
+        ++k;
+    const bool ConNombre =
+        k < Texto.size() && EsLetra(Texto[k]) && (k == 0 || !EsDigito(Texto[k - 1]));
     if (!(ConNombre ? FechaConNombre(Texto, i, Forma) : FechaNumerica(Texto, i, Forma)))
         return std::nullopt;
     if (i == Texto.size())
@@ -324,7 +328,7 @@ std::optional<TFormaFecha> FormaFecha(std::string_view Texto) {
 
 std::string MascaraDeForma(const TFormaFecha& Forma, const char* Primero, const char* Segundo) {
     std::string Mascara;
-    for (const char c : Forma.Fecha)
+    for (const char c : Forma.Fecha.Vista())
         Mascara += c == '1' ? Primero : c == '2' ? Segundo : std::string(1, c);
     if (Forma.PartesHora == 0)
         return Mascara;

@@ -8,7 +8,9 @@
 namespace {
 
 bool SoloDigitos(std::string_view Texto) {
-    return !Texto.empty() && std::all_of(Texto.begin(), Texto.end(), EsDigito);
+    // A lambda, which the compiler inlines where a function pointer it would call.
+    return !Texto.empty() &&
+           std::all_of(Texto.begin(), Texto.end(), [](char c) { return EsDigito(c); });
 }
 
 // How many groups of digits `Separador` parts `Entera` into, and whether they are thousands: one
@@ -48,12 +50,21 @@ TNumero ComasDeMillar(std::string_view Texto) {
 TNumero FormaNumero(std::string_view Texto) {
     if (!Texto.empty() && (Texto.front() == '-' || Texto.front() == '+'))
         Texto.remove_prefix(1);
-    const std::size_t Coma = Texto.find(',');
+    // One pass for the first comma, the first point and a second comma: this runs for every
+    // value of every number column.
+    std::size_t Coma = std::string_view::npos, Punto = std::string_view::npos;
+    bool DosComas = false;
+    for (std::size_t i = 0; i < Texto.size(); ++i) {
+        if (Texto[i] == ',') {
+            DosComas = DosComas || Coma != std::string_view::npos;
+            Coma = std::min(Coma, i);
+        } else if (Texto[i] == '.') {
+            Punto = std::min(Punto, i);
+        }
+    }
     const bool HayComa = Coma != std::string_view::npos;
-    const std::size_t Punto = Texto.find('.');
     // A comma before a point, or a second comma, is a thousands comma.
-    if (HayComa && ((Punto != std::string_view::npos && Coma < Punto) ||
-                    Texto.find(',', Coma + 1) != std::string_view::npos))
+    if (HayComa && (DosComas || (Punto != std::string_view::npos && Coma < Punto)))
         return ComasDeMillar(Texto);
     if (HayComa && !SoloDigitos(Texto.substr(Coma + 1)))
         return TNumero::nada;
@@ -62,8 +73,10 @@ TNumero FormaNumero(std::string_view Texto) {
     if (N == 0)
         return TNumero::nada;
     if (N == 1 && HayComa) {
-        const TNumero Millar = ComasDeMillar(Texto);
-        return Millar == TNumero::nada ? TNumero::coma : Millar;
+        // Three digits after one comma, one to three before it, may be thousands.
+        const bool Tres = Texto.size() - Coma == 4 && Coma <= 3;
+        return Tres && ComasDeMillar(Texto) != TNumero::nada ? TNumero::comaOMillares
+                                                             : TNumero::coma;
     }
     if (N == 1)
         return TNumero::nada;
