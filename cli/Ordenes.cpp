@@ -78,10 +78,10 @@ void ComprobarConfiguracion(const std::string& Alias) {
             std::string Conocidos;
             for (const auto& Otro : Configuracion.aliases())
                 Conocidos += (Conocidos.empty() ? "" : ", ") + Otro.name;
-            throw ErrorDeLaOrden(
-                "el alias " + Alias + " no está en la configuración del motor (" +
-                Configuracion.path() + "); " +
-                (Conocidos.empty() ? "no tiene ningún alias" : "sus alias son " + Conocidos));
+            throw ErrorDeLaOrden("el alias " + Alias + " no está en la configuración del motor (" +
+                                 Configuracion.path() + "); " +
+                                 (Conocidos.empty() ? "no tiene ningún alias"
+                                                    : "sus alias son " + Conocidos));
         }
         return;
     }
