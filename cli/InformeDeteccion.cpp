@@ -2,6 +2,7 @@
 
 #include "cli/TextoVisible.h"
 #include "flatfile/Cantidad.h"
+#include "flatfile/MascaraFecha.h"
 #include "generation/ArchivoControl.h"
 #include "generation/DecisionCarga.h"
 
@@ -29,7 +30,59 @@ std::string NombreJuego(const TDeteccion& Deteccion) {
            (Deteccion.JuegoCaracteres == "WE8MSWIN1252" ? ", de Windows)" : ")");
 }
 
+std::string Lineas(const std::vector<std::uintmax_t>& Numeros) {
+    std::string Texto = Numeros.size() == 1 ? "línea " : "líneas ";
+    for (std::size_t i = 0; i < Numeros.size(); ++i)
+        Texto += (i == 0 ? "" : i + 1 == Numeros.size() ? " y " : ", ") + Cantidad(Numeros[i]);
+    return Texto;
+}
+
+// What a date column's line adds: its missing values and the language its months need.
+std::string NotasFecha(const TFechaDetectada& Fecha) {
+    std::string Notas;
+    if (Fecha.Nulos > 0)
+        Notas += "; " + Plural(Fecha.Nulos, "valor", "valores") +
+                 " como NA, NULL o -, que se toman por ausentes pero el cargador no lee como "
+                 "fecha";
+    if (Fecha.Idiomas == ingles || Fecha.Idiomas == espanol)
+        Notas += std::string("; meses en ") + (Fecha.Idiomas == ingles ? "inglés" : "español") +
+                 ": la sesión del cargador ha de tener NLS_DATE_LANGUAGE " +
+                 (Fecha.Idiomas == ingles ? "AMERICAN o ENGLISH" : "SPANISH");
+    return Notas;
+}
+
 } // namespace
+
+std::string TextoDuda(const TDuda& Duda) {
+    const std::string Donde = " (" + Lineas(Duda.Lineas) + ")";
+    switch (Duda.Clase) {
+    case TClaseDuda::diaMes:
+        return Duda.Columna +
+               ": ningún valor pasa de 12 y nada en el archivo dice si el día va "
+               "primero" +
+               Donde + ": " + Duda.Conjetura + " o " + Duda.Otra;
+    case TClaseDuda::millares:
+        return Duda.Columna + ": valores como 1,234 pueden llevar coma de millar o coma decimal" +
+               Donde + ", y el archivo escribe fechas con el día primero o comas decimales";
+    case TClaseDuda::cabecera:
+        break;
+    }
+    return "la primera línea no se distingue de un registro: lleva palabras donde los demás "
+           "números o fechas, pero un valor de dato en " +
+           Duda.Columna + Donde;
+}
+
+std::string OpcionDeDuda(const TDuda& Duda) {
+    switch (Duda.Clase) {
+    case TClaseDuda::diaMes:
+        return "--formato-fecha-columna " + Duda.Columna + "=MASCARA";
+    case TClaseDuda::millares:
+        return "--coma-decimal si son decimales";
+    case TClaseDuda::cabecera:
+        break;
+    }
+    return "--cabecera o --saltar N";
+}
 
 std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
                                            const std::vector<TColumnaCarga>& Columnas,
@@ -38,17 +91,37 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
     const TEleccionesDadas& Dadas = Carga.Dadas;
     std::vector<std::string> Lineas;
     Lineas.push_back(
-        "terminador: " + std::string(Terminadores[IndiceTerminador(Deteccion.Terminador)].Opcion) +
+        "terminador: " + std::string(TerminadorDe(IndiceTerminador(Deteccion.Terminador))->Opcion) +
         (Dadas.Terminador ? SiDada(true)
                           : " (" + Cantidad(Deteccion.LineasConCampos) + " de las " +
                                 Cantidad(Deteccion.LineasMuestra) + " primeras líneas con los " +
                                 Cantidad(Columnas.size()) + " campos de la tabla)"));
-    Lineas.push_back(
-        std::string("comillas: ") +
-        (Deteccion.Comillas ? "sí" : "no se vieron; el archivo de control las admite") +
-        SiDada(Dadas.IncluirOptionally.has_value()));
+    Lineas.push_back(std::string("comillas: ") +
+                     (Deteccion.Comillas ? "sí"
+                      : SinComillasDetectadas(Deteccion)
+                          ? "no se vieron; con ese terminador el archivo de "
+                            "control no las admite, pues un campo vacío "
+                            "correría los siguientes"
+                          : "no se vieron; el archivo de control las admite") +
+                     SiDada(Dadas.IncluirOptionally.has_value()));
+    const std::vector<TDuda> Pendientes =
+        DudasPendientes(Dadas, Carga.Control.ComaDecimal, Deteccion);
+    const auto Pendiente = [&](TClaseDuda Clase, const std::string& Columna) {
+        return std::find_if(Pendientes.begin(), Pendientes.end(), [&](const TDuda& d) {
+            return d.Clase == Clase && (Clase == TClaseDuda::cabecera || d.Columna == Columna);
+        });
+    };
+    if (Deteccion.Previas > 0)
+        Lineas.push_back("antes de los registros: " + Plural(Deteccion.Previas, "línea", "líneas") +
+                         " de comentario o sueltas, que el cargador salta" +
+                         SiDada(Dadas.Saltar.has_value()));
+    const auto DudaCabecera = Pendiente(TClaseDuda::cabecera, "");
     Lineas.push_back(std::string("cabecera: ") +
-                     (Deteccion.Cabecera ? "sí, la primera línea nombra las columnas" : "no") +
+                     (DudaCabecera != Pendientes.end() ? "sin decidir: " + TextoDuda(*DudaCabecera)
+                      : Deteccion.CabeceraNombra ? "sí, la primera línea nombra las columnas"
+                      : Deteccion.Cabecera ? "sí, la primera línea lleva palabras donde las "
+                                             "demás números o fechas"
+                                           : "no") +
                      SiDada(Dadas.Saltar.has_value()));
     Lineas.push_back(std::string("fin de registro: ") + (Deteccion.CrLf ? "CR LF" : "LF") +
                      SiDada(Dadas.FinDeRegistroCrLf.has_value()));
@@ -58,18 +131,32 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
         const std::string& Nombre = Columna.NombreDescrito;
         if (const auto Fecha = Deteccion.Fechas.find(Nombre); Fecha != Deteccion.Fechas.end()) {
             const TFechaDetectada& f = Fecha->second;
-            Lineas.push_back(Nombre + ": " +
-                             (f.Mascara.empty()
-                                  ? f.Motivo + "; se deja la máscara común \"" +
-                                        Dadas.FormatoFecha.value_or(Datos.FormatoFecha) + "\""
-                                  : f.Mascara) +
-                             " " + Valores(f.Valores) +
-                             SiDada(!f.Mascara.empty() &&
-                                    (Dadas.FormatoFecha || Dadas.FormatosColumna.count(Nombre))));
+            const auto Duda = Pendiente(TClaseDuda::diaMes, Nombre);
+            if (Duda != Pendientes.end())
+                Lineas.push_back("sin decidir: " + TextoDuda(*Duda));
+            else
+                Lineas.push_back(
+                    Nombre + ": " +
+                    (f.Mascara.empty() ? f.Motivo + "; se deja la máscara común \"" +
+                                             Dadas.FormatoFecha.value_or(Datos.FormatoFecha) + "\""
+                                       : f.Mascara) +
+                    " " + Valores(f.Valores) +
+                    (f.Mascara.empty() || f.Motivo.empty() ? "" : "; " + f.Motivo) + NotasFecha(f) +
+                    SiDada(!f.Mascara.empty() &&
+                           (Dadas.FormatoFecha || Dadas.FormatosColumna.count(Nombre) ||
+                            (f.Timestamp && Dadas.FormatoTimestamp))));
         }
         if (const auto Coma = Deteccion.ComaDecimal.find(Nombre);
             Coma != Deteccion.ComaDecimal.end())
             Lineas.push_back(Nombre + ": coma decimal " + Valores(Coma->second));
+        if (const auto Millares = Deteccion.MillaresComa.find(Nombre);
+            Millares != Deteccion.MillaresComa.end()) {
+            const auto Duda = Pendiente(TClaseDuda::millares, Nombre);
+            Lineas.push_back(Duda != Pendientes.end()
+                                 ? "sin decidir: " + TextoDuda(*Duda)
+                                 : Nombre + ": comas de millar " + Valores(Millares->second) +
+                                       ", no coma decimal");
+        }
         if (Deteccion.NumerosMezclados.count(Nombre))
             Lineas.push_back(Nombre + ": comas y puntos decimales mezclados; no se elige");
         if (const auto Larga = Deteccion.Longitudes.find(Nombre);
@@ -88,6 +175,12 @@ std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,
                           : Cantidad(Deteccion.RegistrosCortos) +
                                 (Deteccion.RegistrosCortos == 1 ? " línea" : " líneas") +
                                 " con menos campos que columnas; TRAILING NULLCOLS"));
+    if (!Pendientes.empty())
+        Lineas.push_back(std::string("sin decidir: ") + Plural(Pendientes.size(), "duda", "dudas") +
+                         (Carga.AceptarConjetura
+                              ? "; --aceptar-conjetura toma lo primero que nombra cada una"
+                              : "; se decide con la opción que nombra cada una o con "
+                                "--aceptar-conjetura, que toma lo primero"));
     if (Deteccion.Cortada)
         Lineas.push_back("lectura: una línea de más de " + Cantidad(LongitudMaximaLinea) +
                          " bytes la cortó");

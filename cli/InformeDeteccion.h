@@ -16,6 +16,12 @@ TDeteccion InformarDeteccion(const TLectorPlano& Leer, const std::string& Tabla,
                              const TOpcionesCarga& Carga, const TDatosGeneracion& Datos,
                              std::ostream& Salida);
 
+// A doubt as the report and the refusal name it: the column, what is split and the lines.
+std::string TextoDuda(const TDuda& Duda);
+
+// What settles `Duda` on the command line.
+std::string OpcionDeDuda(const TDuda& Duda);
+
 // Each choice as one Spanish line, saying where an option the command line gave wins; `Datos` is
 // the run, whose common mask an undecided date column keeps.
 std::vector<std::string> LineasDeDeteccion(const TDeteccion& Deteccion,

@@ -25,7 +25,12 @@ std::vector<std::string> ValoresDe(const TEleccion (&Elecciones)[N]) {
 }
 
 // The terminators and the loaders in the order of the window's choices.
-const std::vector<std::string> NombresTerminador = ValoresDe(Terminadores);
+const std::vector<std::string> NombresTerminador = [] {
+    std::vector<std::string> Nombres = ValoresDe(Terminadores);
+    for (const std::string& Nombre : ValoresDe(TerminadoresDeLaOrden))
+        Nombres.push_back(Nombre);
+    return Nombres;
+}();
 
 const std::vector<std::string> NombresEjecutable(std::begin(Ejecutables), std::end(Ejecutables));
 
@@ -246,9 +251,14 @@ std::vector<TOpcion> OpcionesDeCarga() {
         {"--detectar", "", true, true,
          "lee antes el archivo plano (véase --lineas) y elige por él lo que no se dio: "
          "terminador, cabecera, fin de registro, juego de caracteres, máscaras de fecha, coma "
-         "decimal, registros cortos; cada elección es una línea en la salida estándar; "
+         "decimal, registros cortos, comentarios antes de los registros; cada elección es una "
+         "línea en la salida estándar, y lo que el archivo no decide no se escribe (estado 3); "
          "comprobar dice lo mismo sin escribir nada",
          [](TOpciones& o, const std::string&) { o.Carga.Detectar = true; }},
+        {"--aceptar-conjetura", "", true, true,
+         "con --detectar, donde el archivo no decide (día o mes primero, coma de millar o "
+         "decimal, cabecera o registro) se toma lo más probable en lugar de no escribir la tabla",
+         [](TOpciones& o, const std::string&) { o.Carga.AceptarConjetura = true; }},
     };
 }
 
@@ -379,6 +389,8 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
         throw ErrorDeUso("--lineas no sirve con generar");
     if (Vistas.count("--lineas"))
         Resultado.Carga.LineasDeteccion = Resultado.Lineas;
+    if (Resultado.Carga.AceptarConjetura && !Resultado.Carga.Detectar)
+        throw ErrorDeUso("--aceptar-conjetura va con --detectar");
     if (!Resultado.Todas && Resultado.Tablas.empty())
         throw ErrorDeUso(Resultado.Orden == TOrden::generar ? "falta --tabla o --todas"
                                                             : "falta --tabla");
@@ -432,7 +444,9 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
              "a otro programa, sale en la página de códigos ANSI del sistema, la de los archivos "
              "que se escriben.\n\n"
              "Estado de salida: 0 todo escrito (o comprobar no encontró nada), 1 alguna tabla "
-             "falló (o comprobar encontró algo), 2 uso incorrecto.\n";
+             "falló (o comprobar encontró algo), 2 uso incorrecto, 3 --detectar no pudo decidir "
+             "algo de alguna tabla (nombra la columna y las líneas) y, con generar, no escribió "
+             "esa tabla; una opción que lo decida, o --aceptar-conjetura, lo resuelve.\n";
     return Texto;
 }
 

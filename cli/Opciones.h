@@ -19,6 +19,8 @@ enum class TOrden { generar, comprobar, ayuda, version };
 struct TOpcionesCarga {
     TOpcionesControl Control;
     bool Detectar = false;
+    // Where the file does not settle a choice, its best guess is taken instead of writing nothing.
+    bool AceptarConjetura = false;
     // The lines --detectar reads; nothing for the whole file.
     std::optional<std::uintmax_t> LineasDeteccion = 10000;
     // The choices the command line gave, which a detected one never overrides.

@@ -155,11 +155,21 @@ std::vector<std::string> TablasDeLaOrden(const TOpciones& Opciones) {
     return Tablas;
 }
 
-// Runs `Accion` for every table, each failure one line on `Errores`; how many failed. A failed
-// connection fails every table with its message, without trying again.
+// A table whose flat file does not settle a choice --detectar makes: nothing is written for it.
+class ErrorSinDecidir : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The exit status of a run without failures where a table was left undecided.
+constexpr int EstadoSinDecidir = 3;
+
+// Runs `Accion` for every table, each failure one line on `Errores`; how many failed, and in
+// `SinDecidir` how many of them detection could not decide. A failed connection fails every
+// table with its message, without trying again.
 int ParaCadaTabla(const std::vector<std::string>& Tablas, const std::optional<std::string>& Fallo,
                   std::ostream& Salida, std::ostream& Errores, bool Progreso,
-                  const std::function<void(const std::string&)>& Accion) {
+                  const std::function<void(const std::string&)>& Accion, int& SinDecidir) {
     int Fallos = 0;
     for (std::size_t i = 0; i < Tablas.size(); ++i) {
         if (Progreso)
@@ -169,6 +179,9 @@ int ParaCadaTabla(const std::vector<std::string>& Tablas, const std::optional<st
             if (Fallo)
                 throw std::runtime_error(*Fallo);
             Accion(Tablas[i]);
+        } catch (const ErrorSinDecidir& Error) {
+            Errores << Visible(Tablas[i] + ": " + Error.what()) << "\n" << std::flush;
+            ++SinDecidir;
         } catch (const std::exception& Error) {
             Errores << Visible(Tablas[i] + ": " + Error.what()) << "\n" << std::flush;
             ++Fallos;
@@ -244,6 +257,18 @@ TDeteccion Detectar(const std::vector<TColumnaCarga>& Columnas, const TOpciones&
     });
 }
 
+// Refuses a table whose file leaves a choice undecided, naming each doubt and what settles it.
+void NoSinDecidir(const TDeteccion& Deteccion, const TOpcionesCarga& Carga) {
+    if (Carga.AceptarConjetura)
+        return;
+    std::string Texto;
+    for (const TDuda& Duda : DudasPendientes(Carga.Dadas, Carga.Control.ComaDecimal, Deteccion))
+        Texto += (Texto.empty() ? ": " : "; ") + TextoDuda(Duda) + "; dé " + OpcionDeDuda(Duda) +
+                 ", o --aceptar-conjetura para " + Duda.Conjetura;
+    if (!Texto.empty())
+        throw ErrorSinDecidir("--detectar no pudo decidir y no se escribió nada" + Texto);
+}
+
 std::string QueSeHacia(TPasoEscritura Paso, const TDatosGeneracion& Datos) {
     switch (Paso) {
     case TPasoEscritura::comprobar:
@@ -278,8 +303,10 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
         Fallo = PasswordDelCargador(Opciones, Base.Password);
 
     database::Query Consulta;
-    const int Fallos =
-        ParaCadaTabla(Tablas, Fallo, Salida, Errores, Progreso, [&](const std::string& Tabla) {
+    int SinDecidir = 0;
+    const int Fallos = ParaCadaTabla(
+        Tablas, Fallo, Salida, Errores, Progreso,
+        [&](const std::string& Tabla) {
             TDatosGeneracion Datos = Base;
             Datos.Tabla = Tabla;
             Datos.ArchivoControl = NombreArchivoControl(Base.DirectorioBatch, Tabla, Perfil);
@@ -296,6 +323,7 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
                 if (Opciones.Carga.Detectar) {
                     const TDeteccion Deteccion =
                         Detectar(Carga.Tabla.Columnas, Opciones, Carga.Datos, Salida);
+                    NoSinDecidir(Deteccion, Opciones.Carga);
                     DecidirElecciones(Opciones.Carga.Dadas, &Deteccion, Carga.Datos, Control);
                 }
                 EscribirCarga(Carga, Control);
@@ -317,15 +345,18 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
                 Salida << Datos.ArchivoControl << "\n"
                        << NombreArchivoBatch(Datos, Perfil) << "\n"
                        << std::flush;
-        });
+        },
+        SinDecidir);
     Avisar(Errores, SinUso.AlTerminar());
-    if (Progreso && Fallos == 0)
+    if (Progreso && Fallos == 0 && SinDecidir == 0)
         Salida << "Archivos generados" << std::endl;
-    return Fallos == 0 ? 0 : 1;
+    return Fallos > 0 ? 1 : SinDecidir > 0 ? EstadoSinDecidir : 0;
 }
 
 int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores) {
     bool Hallado = false;
+    bool Dudas = false;
+    int SinDecidir = 0;
 
     const std::optional<std::string> Fallo = Conectar(Opciones.Datos.Alias);
     TValoresSinUso SinUso(Opciones);
@@ -333,7 +364,8 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
         Avisar(Errores, SinUso.AlEmpezar());
     database::Query Consulta;
     const int Fallos = ParaCadaTabla(
-        Opciones.Tablas, Fallo, Salida, Errores, false, [&](const std::string& Tabla) {
+        Opciones.Tablas, Fallo, Salida, Errores, false,
+        [&](const std::string& Tabla) {
             TDatosGeneracion Datos = Opciones.Datos;
             Datos.Tabla = Tabla;
             try {
@@ -360,9 +392,15 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
                 });
             Informe.Final(Resumen, Datos.ArchivoPlano);
             Hallado = Hallado || Resumen.ConHallazgos > 0;
-        });
+            // The check reads by the best guesses; what they are is left to be given.
+            Dudas = Dudas || (Deteccion && !Opciones.Carga.AceptarConjetura &&
+                              !DudasPendientes(Opciones.Carga.Dadas,
+                                               Opciones.Carga.Control.ComaDecimal, *Deteccion)
+                                   .empty());
+        },
+        SinDecidir);
     Avisar(Errores, SinUso.AlTerminar());
-    return Fallos == 0 && !Hallado ? 0 : 1;
+    return Fallos > 0 || Hallado ? 1 : Dudas ? EstadoSinDecidir : 0;
 }
 
 // A failure of the whole run is one line naming the program.

@@ -2,13 +2,17 @@
 
 #include "flatfile/Campos.h"
 #include "flatfile/Caracteres.h"
+#include "flatfile/MascaraFecha.h"
 #include "flatfile/Numero.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <stdexcept>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -27,154 +31,117 @@ std::string_view Texto(const TCampoPlano& Campo) {
     return {Campo.Valor, static_cast<std::size_t>(Campo.Final - Campo.Valor)};
 }
 
-// Digits from `i` on, at most `Maximo`; how many.
-std::size_t Digitos(std::string_view Texto, std::size_t& i, std::size_t Maximo = 9) {
-    const std::size_t Inicio = i;
-    while (i < Texto.size() && EsDigito(Texto[i]) && i - Inicio < Maximo)
-        ++i;
-    return i - Inicio;
+// The lines a doubt names: the first few are enough to look at.
+constexpr std::size_t LineasDeDuda = 3;
+
+void AnotarLinea(std::vector<std::uintmax_t>& Lineas, std::uintmax_t Linea) {
+    if (Lineas.size() < LineasDeDuda)
+        Lineas.push_back(Linea);
 }
 
-unsigned Valor(std::string_view Texto, std::size_t Desde, std::size_t Hasta) {
-    unsigned N = 0;
-    for (std::size_t i = Desde; i < Hasta; ++i)
-        N = N * 10 + static_cast<unsigned>(Texto[i] - '0');
-    return N;
-}
-
-// The shape of one date value: three groups of digits with one separator, the year first or
-// last, then maybe a time of day after a blank.
-struct TFormaFecha {
-    bool AnyoPrimero = false;
-    char Separador = 0;
-    std::size_t CifrasAnyo = 4;
-    unsigned Primero = 0, Segundo = 0; // the two groups before a year that comes last
-    int PartesHora = 0;                // 0, 2 (HH:MI) or 3 (HH:MI:SS)
-    bool Fraccion = false;
-
-    bool MismaFecha(const TFormaFecha& Otra) const {
-        return AnyoPrimero == Otra.AnyoPrimero && Separador == Otra.Separador &&
-               CifrasAnyo == Otra.CifrasAnyo;
-    }
-};
-
-std::optional<TFormaFecha> FormaFecha(std::string_view Texto) {
-    TFormaFecha Forma;
-    std::size_t i = 0;
-    const std::size_t Inicio1 = i;
-    const std::size_t N1 = Digitos(Texto, i);
-    if (N1 == 0 || i >= Texto.size() ||
-        std::string_view("/-.").find(Texto[i]) == std::string_view::npos)
-        return std::nullopt;
-    Forma.Separador = Texto[i++];
-    const std::size_t Inicio2 = i;
-    const std::size_t N2 = Digitos(Texto, i);
-    if (N2 == 0 || N2 > 2 || i >= Texto.size() || Texto[i] != Forma.Separador)
-        return std::nullopt;
-    ++i;
-    const std::size_t N3 = Digitos(Texto, i);
-    if (N1 == 4 && N3 >= 1 && N3 <= 2) {
-        Forma.AnyoPrimero = true;
-    } else if (N1 <= 2 && (N3 == 4 || N3 == 2)) {
-        Forma.CifrasAnyo = N3;
-        Forma.Primero = Valor(Texto, Inicio1, Inicio1 + N1);
-        Forma.Segundo = Valor(Texto, Inicio2, Inicio2 + N2);
-    } else {
-        return std::nullopt;
-    }
-    if (i == Texto.size())
-        return Forma;
-    if (Texto[i++] != ' ')
-        return std::nullopt;
-    for (Forma.PartesHora = 1;; ++Forma.PartesHora) {
-        const std::size_t N = Digitos(Texto, i);
-        if (N == 0 || N > 2)
-            return std::nullopt;
-        if (i == Texto.size() || Forma.PartesHora == 3 || Texto[i] != ':')
-            break;
-        ++i;
-    }
-    if (Forma.PartesHora < 2)
-        return std::nullopt;
-    if (i < Texto.size() && Forma.PartesHora == 3 && Texto[i] == '.') {
-        ++i;
-        if (Digitos(Texto, i) == 0)
-            return std::nullopt;
-        Forma.Fraccion = true;
-    }
-    return i == Texto.size() ? std::optional(Forma) : std::nullopt;
-}
+// Which group of a date with two small numbers is the day, as far as the values say.
+enum class TOrdenFecha { diaPrimero, mesPrimero, ninguno, ambos };
 
 struct TEstadoFecha {
     std::size_t Valores = 0;
+    std::size_t Nulos = 0;
     std::size_t Raros = 0;
     std::optional<TFormaFecha> Forma; // the first value's, with the widest time seen
     bool Mezcla = false;
     unsigned MaximoPrimero = 0, MaximoSegundo = 0;
+    std::vector<std::uintmax_t> Lineas;
 
-    void Anotar(std::string_view Texto) {
+    void Anotar(std::string_view Dato, std::uintmax_t Linea) {
+        if (EsNulo(Dato)) {
+            Nulos += !Dato.empty();
+            return;
+        }
         ++Valores;
-        const auto Vista = FormaFecha(Texto);
+        const auto Vista = FormaFecha(Dato);
         if (!Vista) {
             ++Raros;
             return;
         }
+        AnotarLinea(Lineas, Linea);
         if (!Forma)
             Forma = Vista;
-        else if (!Forma->MismaFecha(*Vista))
+        else if (Forma->Fecha != Vista->Fecha || (Forma->AntesDeHora && Vista->AntesDeHora &&
+                                                  Forma->AntesDeHora != Vista->AntesDeHora))
             Mezcla = true;
+        Forma->AntesDeHora = Forma->AntesDeHora ? Forma->AntesDeHora : Vista->AntesDeHora;
         Forma->PartesHora = std::max(Forma->PartesHora, Vista->PartesHora);
         Forma->Fraccion = Forma->Fraccion || Vista->Fraccion;
+        Forma->Idiomas &= Vista->Idiomas;
         MaximoPrimero = std::max(MaximoPrimero, Vista->Primero);
         MaximoSegundo = std::max(MaximoSegundo, Vista->Segundo);
     }
 
-    TFechaDetectada Resultado(bool Timestamp) const {
+    TOrdenFecha Orden() const {
+        if (!Forma || !Forma->Par())
+            return TOrdenFecha::ninguno;
+        const bool Dia = MaximoPrimero > 12, Mes = MaximoSegundo > 12;
+        return Dia && Mes ? TOrdenFecha::ambos
+               : Dia      ? TOrdenFecha::diaPrimero
+               : Mes      ? TOrdenFecha::mesPrimero
+                          : TOrdenFecha::ninguno;
+    }
+
+    // The column's mask, the two groups read as `Orden` says when they are there.
+    TFechaDetectada Resultado(bool Timestamp, TOrdenFecha Orden) const {
         TFechaDetectada Fecha;
         Fecha.Valores = Valores;
+        Fecha.Nulos = Nulos;
+        Fecha.Timestamp = Timestamp;
         if (Raros > 0)
             Fecha.Motivo = std::to_string(Raros) +
                            (Raros == 1 ? " valor no es" : " valores no son") +
                            " una fecha de forma conocida";
         else if (Mezcla)
             Fecha.Motivo = "los valores tienen formas distintas";
+        else if (!Forma)
+            Fecha.Motivo = "no tiene más que valores ausentes";
+        else if (Forma->Idiomas == 0)
+            Fecha.Motivo = "los meses se nombran en inglés y en español";
+        else if (Orden == TOrdenFecha::ambos)
+            Fecha.Motivo = "hay valores de más de 12 en el día y en el mes";
         if (!Fecha.Motivo.empty() || !Forma)
             return Fecha;
-        const std::string S(1, Forma->Separador);
-        const std::string Anyo = Forma->CifrasAnyo == 4 ? "YYYY" : "YY";
-        const bool DiaPrimero = MaximoPrimero > 12;
-        const bool MesPrimero = MaximoSegundo > 12;
-        if (Forma->AnyoPrimero)
-            Fecha.Mascara = "YYYY" + S + "MM" + S + "DD";
-        else if (DiaPrimero && MesPrimero)
-            Fecha.Motivo = "hay valores de más de 12 en el día y en el mes";
-        else if (DiaPrimero)
-            Fecha.Mascara = "DD" + S + "MM" + S + Anyo;
-        else if (MesPrimero)
-            Fecha.Mascara = "MM" + S + "DD" + S + Anyo;
-        else
-            Fecha.Motivo = "ambigua: ningún valor pasa de 12, no se sabe si el día va primero";
-        if (Fecha.Mascara.empty())
-            return Fecha;
-        Fecha.Mascara += Forma->PartesHora == 3   ? " HH24:MI:SS"
-                         : Forma->PartesHora == 2 ? " HH24:MI"
-                                                  : "";
+        Fecha.Mascara = Orden == TOrdenFecha::mesPrimero ? MascaraDeForma(*Forma, "MM", "DD")
+                                                         : MascaraDeForma(*Forma);
         Fecha.Fraccion = Forma->Fraccion;
+        Fecha.Idiomas = Forma->Idiomas == (ingles | espanol) ? 0 : Forma->Idiomas;
+        if (Forma->Fecha.Vista().find("MON") == std::string_view::npos)
+            Fecha.Idiomas = 0;
         if (Forma->Fraccion && !Timestamp) {
             Fecha.Mascara.clear();
             Fecha.Motivo = "lleva fracciones de segundo, que una columna DATE no guarda";
-        } else if (Forma->Fraccion) {
-            Fecha.Mascara += ".FF";
         }
         return Fecha;
     }
 };
 
-// UTF-8 seen so far, byte by byte; a line never splits a character.
+struct TEstadoNumero {
+    std::array<std::size_t, 5> Formas{};
+    std::vector<std::uintmax_t> Lineas; // of values that may be either
+
+    void Anotar(std::string_view Dato, std::uintmax_t Linea) {
+        const TNumero Forma = FormaNumero(Dato);
+        ++Formas[static_cast<std::size_t>(Forma)];
+        if (Forma == TNumero::comaOMillares)
+            AnotarLinea(Lineas, Linea);
+    }
+
+    std::size_t operator[](TNumero Forma) const { return Formas[static_cast<std::size_t>(Forma)]; }
+};
+
+// Which of the single-byte character sets, and UTF-8, the bytes seen so far can be; a line never
+// splits a character. Every byte over 127 is looked at, also after one that UTF-8 refused.
 struct TJuego {
     bool Alto = false;     // a byte over 127
     bool Invalido = false; // not UTF-8
     bool Control = false;  // a byte from 128 to 159, which Windows' code page prints
+    // Bytes Windows' code page leaves without a character, ISO 8859-1's controls.
+    bool Sin1252 = false;
 
     void Anotar(std::string_view Texto) {
         for (std::size_t i = 0; i < Texto.size(); ++i) {
@@ -190,74 +157,184 @@ struct TJuego {
             if (b < 0x80)
                 continue;
             Alto = true;
-            Control = Control || b < 0xA0;
+            Un1252(b);
             const std::size_t Siguen = b >= 0xC2 && b <= 0xDF   ? 1
                                        : b >= 0xE0 && b <= 0xEF ? 2
                                        : b >= 0xF0 && b <= 0xF4 ? 3
                                                                 : 0;
-            if (Siguen == 0 || i + Siguen >= Texto.size()) {
+            std::size_t k = 1;
+            while (k <= Siguen && i + k < Texto.size() &&
+                   (static_cast<unsigned char>(Texto[i + k]) & 0xC0) == 0x80)
+                Un1252(static_cast<unsigned char>(Texto[i + k++]));
+            if (Siguen == 0 || k <= Siguen) {
                 Invalido = true;
+                // The next byte is a character of its own: look at it again.
+                i += k - 1;
                 continue;
-            }
-            for (std::size_t k = 1; k <= Siguen; ++k) {
-                const auto c = static_cast<unsigned char>(Texto[i + k]);
-                if (c < 0x80 || c > 0xBF) {
-                    Invalido = true;
-                    break;
-                }
             }
             i += Siguen;
         }
     }
+
+    void Un1252(unsigned char b) {
+        Control = Control || b < 0xA0;
+        Sin1252 = Sin1252 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    }
+
+    std::string Nombre(bool Bom) const {
+        if (Bom || (Alto && !Invalido))
+            return "AL32UTF8";
+        if (!Invalido)
+            return "";
+        return Control && !Sin1252 ? "WE8MSWIN1252" : "WE8ISO8859P1";
+    }
 };
 
 // In the order of preference: a blank is the last to guess.
-constexpr char Candidatos[] = {';', ',', '\t', ' '};
+constexpr char Candidatos[] = {';', ',', '\t', '|', ' '};
 
-char ElegirTerminador(const std::vector<std::string>& Muestra, std::size_t Columnas,
+struct TPuntosTerminador {
+    std::size_t Iguales = 0; // lines with the table's field count
+    std::size_t Limpias = 0; // lines whose quotes all enclose fields split by it
+    std::size_t Moda = 0;    // lines with the most common count of two fields or more
+
+    bool operator<(const TPuntosTerminador& Otros) const {
+        return std::tie(Iguales, Limpias, Moda) <
+               std::tie(Otros.Iguales, Otros.Limpias, Otros.Moda);
+    }
+};
+
+// Splits the lines by each candidate with the enclosure: a quote inside a field, not at its
+// start, or left open, shows the candidate does not part the fields the quotes enclose.
+char ElegirTerminador(const std::vector<std::string_view>& Muestra, std::size_t Columnas,
                       std::size_t& ConCampos) {
     std::string Valor;
     char Mejor = Candidatos[0];
-    std::pair<std::size_t, std::size_t> MejorPuntos{0, 0};
+    TPuntosTerminador MejorPuntos;
     for (const char Terminador : Candidatos) {
         std::map<std::size_t, std::size_t> Cuentas;
-        std::size_t Iguales = 0;
-        bool Abierta = false;
-        for (const std::string& Linea : Muestra) {
+        TPuntosTerminador Puntos;
+        for (const std::string_view Linea : Muestra) {
             if (Linea.empty())
                 continue;
+            bool Abierta = false;
+            bool Suelta = false;
             const std::size_t N = PartirCampos(
                 Linea.data(), Linea.size(), TPartidoCampos{true, Terminador, true}, Valor, Abierta,
-                [](std::size_t) { return false; }, [](const TCampoPlano&) {});
+                [](std::size_t) { return false; },
+                [&](const TCampoPlano& Campo) {
+                    Suelta = Suelta ||
+                             (!Campo.Entrecomillado &&
+                              std::memchr(Campo.Valor, '"',
+                                          static_cast<std::size_t>(Campo.Final - Campo.Valor)));
+                });
             ++Cuentas[N];
-            Iguales += N == Columnas;
+            Puntos.Iguales += N == Columnas;
+            Puntos.Limpias += !Suelta && !Abierta;
         }
-        std::size_t Moda = 0;
         for (const auto& [Cuenta, Veces] : Cuentas) {
             if (Cuenta >= 2)
-                Moda = std::max(Moda, Veces);
+                Puntos.Moda = std::max(Puntos.Moda, Veces);
         }
-        const std::pair<std::size_t, std::size_t> Puntos{Iguales, Moda};
-        if (Puntos > MejorPuntos) {
+        if (MejorPuntos < Puntos) {
             MejorPuntos = Puntos;
             Mejor = Terminador;
         }
     }
-    ConCampos = MejorPuntos.first;
+    ConCampos = MejorPuntos.Iguales;
     return Mejor;
 }
 
-bool NombraColumnas(std::string_view Linea, char Terminador,
-                    const std::vector<TColumnaPlano>& Columnas) {
-    std::size_t Nombres = 0;
+// A column name as a header writes it: Date Egg for DATE_EGG.
+std::string Normalizado(std::string_view Nombre) {
+    std::string Resultado;
+    for (const char c : SinBlancos(Nombre))
+        Resultado += c == ' ' || c == '-' || c == '.' ? '_' : Mayuscula(c);
+    return Resultado;
+}
+
+bool PareceDeLaColumna(std::string_view Dato, TClaseColumna Clase) {
+    if (Clase == TClaseColumna::fecha)
+        return FormaFecha(Dato).has_value();
+    if (!Dato.empty() && (Dato.front() == '-' || Dato.front() == '+'))
+        Dato.remove_prefix(1);
+    return !Dato.empty() && std::all_of(Dato.begin(), Dato.end(),
+                                        [](char c) { return EsDigito(c) || c == '.' || c == ','; });
+}
+
+struct TCabecera {
+    bool Es = false;
+    bool Nombra = false;
+    std::string Duda; // the column whose first value reads as data, when others read as names
+};
+
+// Whether the first line is a header: it spells the columns' names, or its fields in number and
+// date columns are words where the lines after it hold numbers and dates.
+TCabecera BuscarCabecera(const std::vector<std::string_view>& Lineas, char Terminador,
+                         const std::vector<TColumnaPlano>& Columnas) {
+    TCabecera Cabecera;
+    if (Lineas.empty())
+        return Cabecera;
     std::string Valor;
-    const std::size_t N = Campos(Linea, Terminador, Valor, [&](const TCampoPlano& Campo) {
-        const std::string_view Nombre = SinBlancos(Texto(Campo));
+    std::vector<std::string> Primera;
+    Campos(Lineas.front(), Terminador, Valor,
+           [&](const TCampoPlano& Campo) { Primera.emplace_back(SinBlancos(Texto(Campo))); });
+    std::size_t Nombres = 0;
+    for (std::size_t i = 0; i < Primera.size(); ++i) {
         Nombres += std::any_of(Columnas.begin(), Columnas.end(), [&](const TColumnaPlano& c) {
-            return IgualSinMayusculas(Nombre, c.Nombre);
+            return Normalizado(Primera[i]) == Normalizado(c.Nombre);
         });
-    });
-    return Nombres > 0 && 2 * Nombres > N;
+    }
+    // The columns whose values after the first line are, most of them, of the column's kind.
+    std::vector<std::size_t> DeSuClase(Columnas.size()), Vistos(Columnas.size());
+    for (std::size_t l = 1; l < Lineas.size(); ++l) {
+        Campos(Lineas[l], Terminador, Valor, [&](const TCampoPlano& Campo) {
+            const std::size_t i = Campo.Numero;
+            const std::string_view Dato = SinBlancos(Texto(Campo));
+            if (i >= Columnas.size() || EsNulo(Dato))
+                return;
+            ++Vistos[i];
+            DeSuClase[i] += PareceDeLaColumna(Dato, Columnas[i].Clase);
+        });
+    }
+    std::size_t AFavor = 0;
+    for (std::size_t i = 0; i < Columnas.size() && i < Primera.size(); ++i) {
+        const TClaseColumna Clase = Columnas[i].Clase;
+        if ((Clase != TClaseColumna::numero && Clase != TClaseColumna::fecha) ||
+            EsNulo(Primera[i]) || Vistos[i] == 0 || 2 * DeSuClase[i] <= Vistos[i])
+            continue;
+        if (PareceDeLaColumna(Primera[i], Clase)) {
+            if (Cabecera.Duda.empty())
+                Cabecera.Duda = Columnas[i].Nombre;
+        } else {
+            ++AFavor;
+        }
+    }
+    Cabecera.Nombra = Nombres > 0 && 2 * Nombres > Primera.size();
+    Cabecera.Es = Cabecera.Nombra || AFavor > 0;
+    if (Cabecera.Nombra || AFavor == 0)
+        Cabecera.Duda.clear();
+    return Cabecera;
+}
+
+bool EsComentario(std::string_view Linea) {
+    Linea = SinBlancos(Linea);
+    return !Linea.empty() && Linea.front() == '#';
+}
+
+// The lines before the records: comments, and loose lines of one field where the records have
+// more.
+std::size_t LineasPrevias(const std::vector<std::string_view>& Muestra, char Terminador,
+                          std::size_t Columnas) {
+    std::string Valor;
+    std::size_t i = 0;
+    for (; i < Muestra.size(); ++i) {
+        if (!EsComentario(Muestra[i]) &&
+            (Columnas < 2 || Campos(Muestra[i], Terminador, Valor, [](const TCampoPlano&) {}) > 1))
+            break;
+    }
+    // A file of loose lines alone has no records after them to tell them by.
+    return i == Muestra.size() ? 0 : i;
 }
 
 // The sample that chooses the terminator and the header: so many lines, or fewer when they are
@@ -266,6 +343,13 @@ constexpr std::size_t LineasDeMuestra = 200;
 constexpr std::size_t BytesDeMuestra = 2 * LongitudMaximaLinea;
 
 } // namespace
+
+bool EsNulo(std::string_view Valor) {
+    static constexpr std::string_view Nulos[] = {"", "NA", "N/A", "NULL", "-", "\\N"};
+    return Valor.size() <= 4 && std::any_of(std::begin(Nulos), std::end(Nulos), [&](auto Nulo) {
+               return IgualSinMayusculas(Valor, Nulo);
+           });
+}
 
 TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColumnaPlano>& Columnas,
                          const TLecturaDeteccion& Lectura) {
@@ -279,10 +363,10 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
     char Terminador = 0;
     std::size_t Saltar = 0;
     std::vector<TEstadoFecha> Fechas(Columnas.size());
-    std::vector<std::array<std::size_t, 3>> Numeros(Columnas.size());
+    std::vector<TEstadoNumero> Numeros(Columnas.size());
     std::vector<std::size_t> Longitudes(Columnas.size());
     std::string Valor;
-    std::size_t Numero = 0;
+    std::uintmax_t Numero = 0;
     const auto Anotar = [&](std::string_view Linea) {
         if (Numero++ < Saltar || Linea.empty())
             return;
@@ -295,25 +379,34 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
             if (Clase == TClaseColumna::texto)
                 Longitudes[i] = std::max(Longitudes[i], Campo.Longitud);
             const std::string_view Dato = SinBlancos(Texto(Campo));
-            if (Dato.empty())
-                return;
             if (Clase == TClaseColumna::fecha)
-                Fechas[i].Anotar(Dato);
-            else if (Clase == TClaseColumna::numero)
-                ++Numeros[i][static_cast<std::size_t>(FormaNumero(Dato))];
+                Fechas[i].Anotar(Dato, Numero);
+            else if (Clase == TClaseColumna::numero && !Dato.empty())
+                Numeros[i].Anotar(Dato, Numero);
         });
         Deteccion.RegistrosCortos += N < Columnas.size();
     };
+    TCabecera Cabecera;
     const auto Elegir = [&] {
         Elegido = true;
-        Deteccion.LineasMuestra = Muestra.size();
+        std::vector<std::string_view> Vistas(Muestra.begin(), Muestra.end());
+        // Comments are told by their mark before the terminator is chosen, loose lines after.
+        std::size_t Comentarios = 0;
+        while (Comentarios < Vistas.size() && EsComentario(Vistas[Comentarios]))
+            ++Comentarios;
+        const std::vector<std::string_view> Datos(Vistas.begin() + Comentarios, Vistas.end());
+        Deteccion.LineasMuestra = Datos.size();
         Deteccion.Terminador = Lectura.Terminador ? *Lectura.Terminador
-                                                  : ElegirTerminador(Muestra, Columnas.size(),
+                                                  : ElegirTerminador(Datos, Columnas.size(),
                                                                      Deteccion.LineasConCampos);
         Terminador = Deteccion.Terminador;
-        Deteccion.Cabecera =
-            !Muestra.empty() && NombraColumnas(Muestra.front(), Terminador, Columnas);
-        Saltar = Lectura.Saltar.value_or(Deteccion.Cabecera ? 1 : 0);
+        // Found also when the lines to skip were given, for the report.
+        Deteccion.Previas = Comentarios + LineasPrevias(Datos, Terminador, Columnas.size());
+        Cabecera = BuscarCabecera({Vistas.begin() + Deteccion.Previas, Vistas.end()}, Terminador,
+                                  Columnas);
+        Deteccion.Cabecera = Cabecera.Es;
+        Deteccion.CabeceraNombra = Cabecera.Nombra;
+        Saltar = Lectura.Saltar.value_or(Deteccion.Previas + (Deteccion.Cabecera ? 1 : 0));
         for (const std::string& Linea : Muestra)
             Anotar(Linea);
     };
@@ -324,9 +417,19 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
                        return false;
                    }
                    std::string_view Linea(Datos, Longitud);
-                   if (Deteccion.Lineas == 0 && Linea.substr(0, MarcaBom.size()) == MarcaBom) {
-                       Deteccion.MarcaBom = true;
-                       Linea.remove_prefix(MarcaBom.size());
+                   if (Deteccion.Lineas == 0) {
+                       if (Linea.substr(0, 2) == "\xFF\xFE" || Linea.substr(0, 2) == "\xFE\xFF")
+                           throw std::runtime_error(
+                               "el archivo plano está en UTF-16 (empieza por la marca de orden "
+                               "de bytes " +
+                               std::string(Linea[0] == '\xFF' ? "FF FE" : "FE FF") +
+                               "): --detectar lee archivos de un byte por carácter y UTF-8; "
+                               "conviértalo a UTF-8 o dé sin --detectar --juego-caracteres "
+                               "UTF16 y las demás opciones");
+                       if (Linea.substr(0, MarcaBom.size()) == MarcaBom) {
+                           Deteccion.MarcaBom = true;
+                           Linea.remove_prefix(MarcaBom.size());
+                       }
                    }
                    ++Deteccion.Lineas;
                    Juego.Anotar(Linea);
@@ -345,20 +448,63 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
         Elegir();
 
     Deteccion.CrLf = ConCr > 0 && 2 * ConCr >= Deteccion.Lineas;
-    if (Deteccion.MarcaBom || (Juego.Alto && !Juego.Invalido))
-        Deteccion.JuegoCaracteres = "AL32UTF8";
-    else if (Juego.Invalido)
-        Deteccion.JuegoCaracteres = Juego.Control ? "WE8MSWIN1252" : "WE8ISO8859P1";
+    Deteccion.JuegoCaracteres = Juego.Nombre(Deteccion.MarcaBom);
+    if (!Cabecera.Duda.empty()) {
+        const std::uintmax_t Primera = Deteccion.Previas + 1;
+        Deteccion.Dudas.push_back({TClaseDuda::cabecera,
+                                   Cabecera.Duda,
+                                   {Primera, Primera + 1},
+                                   "la primera línea es una cabecera",
+                                   "la primera línea es un registro"});
+    }
+
+    // What the file shows of how it writes: day-first dates and decimal commas go together, as
+    // month-first dates and thousands commas do.
+    std::size_t Europeo = 0, Americano = 0;
+    for (std::size_t i = 0; i < Columnas.size(); ++i) {
+        const TOrdenFecha Orden = Fechas[i].Orden();
+        Europeo += Orden == TOrdenFecha::diaPrimero || Numeros[i][TNumero::coma] > 0;
+        Americano += Orden == TOrdenFecha::mesPrimero || Numeros[i][TNumero::millaresComa] > 0;
+    }
     for (std::size_t i = 0; i < Columnas.size(); ++i) {
         const TColumnaPlano& Columna = Columnas[i];
-        if (Columna.Clase == TClaseColumna::fecha && Fechas[i].Valores > 0)
-            Deteccion.Fechas[Columna.Nombre] = Fechas[i].Resultado(Columna.Timestamp);
-        const std::size_t Comas = Numeros[i][static_cast<std::size_t>(TNumero::coma)];
-        const std::size_t Puntos = Numeros[i][static_cast<std::size_t>(TNumero::punto)];
-        if (Comas > 0 && Puntos == 0)
-            Deteccion.ComaDecimal[Columna.Nombre] = Comas;
-        else if (Comas > 0)
+        const TEstadoFecha& Fecha = Fechas[i];
+        if (Columna.Clase == TClaseColumna::fecha && (Fecha.Valores > 0 || Fecha.Nulos > 0)) {
+            TOrdenFecha Orden = Fecha.Orden();
+            const bool SinDecidir =
+                Orden == TOrdenFecha::ninguno && Fecha.Forma && Fecha.Forma->Par();
+            if (SinDecidir && (Europeo > 0) != (Americano > 0))
+                Orden = Europeo > 0 ? TOrdenFecha::diaPrimero : TOrdenFecha::mesPrimero;
+            TFechaDetectada Detectada = Fecha.Resultado(Columna.Timestamp, Orden);
+            if (SinDecidir && !Detectada.Mascara.empty()) {
+                const std::string Otra =
+                    MascaraDeForma(*Fecha.Forma, Orden == TOrdenFecha::mesPrimero ? "DD" : "MM",
+                                   Orden == TOrdenFecha::mesPrimero ? "MM" : "DD");
+                if (Orden == TOrdenFecha::ninguno)
+                    Deteccion.Dudas.push_back({TClaseDuda::diaMes, Columna.Nombre, Fecha.Lineas,
+                                               Detectada.Mascara, Otra});
+                else
+                    Detectada.Motivo = std::string("ningún valor pasa de 12; ") +
+                                       (Orden == TOrdenFecha::diaPrimero
+                                            ? "el día primero, como en el resto del archivo"
+                                            : "el mes primero, como en el resto del archivo");
+            }
+            Deteccion.Fechas[Columna.Nombre] = Detectada;
+        }
+        const TEstadoNumero& N = Numeros[i];
+        const std::size_t Comas = N[TNumero::coma], Millares = N[TNumero::millaresComa],
+                          Ambiguos = N[TNumero::comaOMillares], Puntos = N[TNumero::punto];
+        if (Comas > 0 && (Puntos > 0 || Millares > 0))
             Deteccion.NumerosMezclados.insert(Columna.Nombre);
+        else if (Comas > 0)
+            Deteccion.ComaDecimal[Columna.Nombre] = Comas + Ambiguos;
+        else if (Millares > 0 || Ambiguos > 0) {
+            Deteccion.MillaresComa[Columna.Nombre] = Millares + Ambiguos;
+            // 1,234 alone is a thousands comma, but not in a file that writes as Spain does.
+            if (Millares == 0 && Europeo > 0 && Americano == 0)
+                Deteccion.Dudas.push_back({TClaseDuda::millares, Columna.Nombre, N.Lineas,
+                                           "comas de millar", "coma decimal"});
+        }
         if (Columna.Clase == TClaseColumna::texto)
             Deteccion.Longitudes[Columna.Nombre] = Longitudes[i];
     }

@@ -8,7 +8,41 @@
 namespace {
 
 bool SoloDigitos(std::string_view Texto) {
-    return !Texto.empty() && std::all_of(Texto.begin(), Texto.end(), EsDigito);
+    // A lambda, which the compiler inlines where a function pointer it would call.
+    return !Texto.empty() &&
+           std::all_of(Texto.begin(), Texto.end(), [](char c) { return EsDigito(c); });
+}
+
+// How many groups of digits `Separador` parts `Entera` into, and whether they are thousands: one
+// to three digits, then three each; 0 when a group is no digits.
+std::size_t Grupos(std::string_view Entera, char Separador, bool& Millares) {
+    std::size_t N = 0;
+    Millares = true;
+    for (;;) {
+        const std::size_t En = Entera.find(Separador);
+        const std::string_view Grupo = Entera.substr(0, En);
+        if (!SoloDigitos(Grupo))
+            return 0;
+        Millares = Millares && (N == 0 ? Grupo.size() <= 3 : Grupo.size() == 3);
+        ++N;
+        if (En == std::string_view::npos)
+            return N;
+        Entera.remove_prefix(En + 1);
+    }
+}
+
+// Commas between thousands, maybe a decimal point after them.
+TNumero ComasDeMillar(std::string_view Texto) {
+    const std::size_t Punto = Texto.find('.');
+    if (Punto != std::string_view::npos && !SoloDigitos(Texto.substr(Punto + 1)))
+        return TNumero::nada;
+    bool Millares = false;
+    const std::size_t N = Grupos(Texto.substr(0, Punto), ',', Millares);
+    // Nobody writes 0,750 for seven hundred and fifty.
+    if (N < 2 || !Millares || Texto.front() == '0')
+        return TNumero::nada;
+    return N == 2 && Punto == std::string_view::npos ? TNumero::comaOMillares
+                                                     : TNumero::millaresComa;
 }
 
 } // namespace
@@ -16,27 +50,37 @@ bool SoloDigitos(std::string_view Texto) {
 TNumero FormaNumero(std::string_view Texto) {
     if (!Texto.empty() && (Texto.front() == '-' || Texto.front() == '+'))
         Texto.remove_prefix(1);
-    const std::size_t Coma = Texto.find(',');
+    // One pass for the first comma, the first point and a second comma: this runs for every
+    // value of every number column.
+    std::size_t Coma = std::string_view::npos, Punto = std::string_view::npos;
+    bool DosComas = false;
+    for (std::size_t i = 0; i < Texto.size(); ++i) {
+        if (Texto[i] == ',') {
+            DosComas = DosComas || Coma != std::string_view::npos;
+            Coma = std::min(Coma, i);
+        } else if (Texto[i] == '.') {
+            Punto = std::min(Punto, i);
+        }
+    }
     const bool HayComa = Coma != std::string_view::npos;
+    // A comma before a point, or a second comma, is a thousands comma.
+    if (HayComa && (DosComas || (Punto != std::string_view::npos && Coma < Punto)))
+        return ComasDeMillar(Texto);
     if (HayComa && !SoloDigitos(Texto.substr(Coma + 1)))
         return TNumero::nada;
-    // The groups of digits between the dots, counted as they are read: no value is kept.
-    std::size_t Grupos = 0;
-    bool Millares = true;
-    for (std::string_view Entera = Texto.substr(0, Coma);;) {
-        const std::size_t Punto = Entera.find('.');
-        const std::string_view Grupo = Entera.substr(0, Punto);
-        if (!SoloDigitos(Grupo))
-            return TNumero::nada;
-        Millares = Millares && (Grupos == 0 ? Grupo.size() <= 3 : Grupo.size() == 3);
-        ++Grupos;
-        if (Punto == std::string_view::npos)
-            break;
-        Entera.remove_prefix(Punto + 1);
+    bool Millares = false;
+    const std::size_t N = Grupos(Texto.substr(0, Coma), '.', Millares);
+    if (N == 0)
+        return TNumero::nada;
+    if (N == 1 && HayComa) {
+        // Three digits after one comma, one to three before it, may be thousands.
+        const bool Tres = Texto.size() - Coma == 4 && Coma <= 3;
+        return Tres && ComasDeMillar(Texto) != TNumero::nada ? TNumero::comaOMillares
+                                                             : TNumero::coma;
     }
-    if (Grupos == 1)
-        return HayComa ? TNumero::coma : TNumero::nada;
-    if (HayComa || Grupos > 2)
+    if (N == 1)
+        return TNumero::nada;
+    if (HayComa || N > 2)
         return Millares ? TNumero::coma : TNumero::nada;
     return Millares ? TNumero::nada : TNumero::punto;
 }

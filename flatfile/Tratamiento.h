@@ -16,6 +16,9 @@ struct TReglaNumero {
     // Through TO_NUMBER with this model, the comma the decimal character and the dots between
     // thousands dropped; empty: the loader's own conversion, a decimal point.
     std::string ModeloComaDecimal;
+    // Through TO_NUMBER with this model, the commas between thousands dropped and a point the
+    // decimal character; empty: no thousands commas.
+    std::string ModeloMillaresComa;
 };
 
 // How the loader treats one column's field: decided once, for the control file that tells the

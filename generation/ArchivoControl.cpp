@@ -8,21 +8,46 @@
 #include <iterator>
 
 std::string CaracterTerminador(int Terminador) {
-    const bool Valido = Terminador >= 0 && Terminador < static_cast<int>(std::size(Terminadores));
-    return Valido ? Terminadores[Terminador].Caracter : "";
+    const TTerminador* Elegido = TerminadorDe(Terminador);
+    return Elegido ? Elegido->Caracter : "";
 }
 
 namespace {
 
-// What follows a column's name: its length, its date mask or its conversion.
-std::string Clausula(const TColumnaCarga& Columna, const TTratamiento& Tratamiento) {
+// A string between double quotes with the double quotes inside it, as a mask's quoted text,
+// written with the loader's escape.
+std::string ConEscapes(const std::string& Texto) {
+    std::string Escrito;
+    for (char c : Texto)
+        Escrito += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return Escrito;
+}
+
+// A number written as the United States write them, commas between thousands and a decimal
+// point, whatever the session's NLS settings.
+std::string ConversionMillaresComa(const std::string& Nombre, const std::string& Modelo) {
+    // The bind variable names the column as the field does.
+    return " \"TO_NUMBER(REPLACE(:" + ConEscapes(Nombre) + ", ','), '" + Modelo +
+           "', 'NLS_NUMERIC_CHARACTERS=''.,''')\"";
+}
+
+// What follows a column's name: its length, its date mask or its conversion. The common mask is
+// written as it stands, as the window always has; a column's own, of the command line or of
+// detection, has its quotes escaped.
+std::string Clausula(const TColumnaCarga& Columna, const TTratamiento& Tratamiento,
+                     const std::string& Comun) {
     if (Tratamiento.LongitudCampo > 0)
         return " CHAR(" + std::to_string(Tratamiento.LongitudCampo) + ")";
-    if (Tratamiento.Columna.Clase == TClaseColumna::fecha)
-        return Tratamiento.Timestamp ? ClausulaTimestamp(Columna, Tratamiento.Mascara)
-                                     : "   DATE \"" + Tratamiento.Mascara + "\"";
+    if (Tratamiento.Columna.Clase == TClaseColumna::fecha) {
+        const std::string Mascara =
+            Tratamiento.Mascara == Comun ? Comun : ConEscapes(Tratamiento.Mascara);
+        return Tratamiento.Timestamp ? ClausulaTimestamp(Columna, Mascara)
+                                     : "   DATE \"" + Mascara + "\"";
+    }
     if (!Tratamiento.Numero.ModeloComaDecimal.empty())
         return ExpresionComaDecimal(Columna.Nombre, Tratamiento.Numero.ModeloComaDecimal);
+    if (!Tratamiento.Numero.ModeloMillaresComa.empty())
+        return ConversionMillaresComa(Columna.Nombre, Tratamiento.Numero.ModeloMillaresComa);
     return "";
 }
 
@@ -57,7 +82,7 @@ void EscribirArchivoControl(const TDatosGeneracion& Datos, const TTablaCarga& Ta
     std::string Separador;
     for (std::size_t i = 0; i < Columnas.size(); ++i) {
         Archivo.write(Separador + "        " + Tabla.Columnas[i].Nombre +
-                      Clausula(Tabla.Columnas[i], Columnas[i]));
+                      Clausula(Tabla.Columnas[i], Columnas[i], Datos.FormatoFecha));
         Separador = "," + Perfil.lineEnd;
     }
     Archivo.writeLine("  )");

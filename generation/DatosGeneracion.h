@@ -3,6 +3,7 @@
 #include "database/Field.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,20 @@ inline constexpr TTerminador Terminadores[] = {
     {"Espacio", "espacio", " "},
     {"Tabulador", "tabulador", "\t"},
 };
+
+// The choices only the command line offers, at the indexes after the window's.
+inline constexpr TTerminador TerminadoresDeLaOrden[] = {
+    {"Barra vertical", "barra", "|"},
+};
+
+// The terminator choice at `Indice`, the window's or the command line's; nothing outside them.
+inline const TTerminador* TerminadorDe(int Indice) {
+    constexpr int Ventana = static_cast<int>(std::size(Terminadores));
+    constexpr int Todos = Ventana + static_cast<int>(std::size(TerminadoresDeLaOrden));
+    if (Indice < 0 || Indice >= Todos)
+        return nullptr;
+    return Indice < Ventana ? &Terminadores[Indice] : &TerminadoresDeLaOrden[Indice - Ventana];
+}
 
 // The loaders the batch file can run, the first chosen at the start.
 inline constexpr const char* Ejecutables[] = {"sqlldr", "sqlldr73"};

@@ -23,33 +23,62 @@ TClaseColumna Clase(database::FieldType Tipo) {
 
 int IndiceTerminador(char Caracter) {
     int i = 0;
-    while (i + 1 < static_cast<int>(std::size(Terminadores)) &&
-           Terminadores[i].Caracter[0] != Caracter)
+    while (TerminadorDe(i + 1) && TerminadorDe(i)->Caracter[0] != Caracter)
         ++i;
     return i;
+}
+
+std::vector<TDuda> DudasPendientes(const TEleccionesDadas& Dadas, bool ComaDecimalDada,
+                                   const TDeteccion& Deteccion) {
+    std::vector<TDuda> Pendientes;
+    for (const TDuda& Duda : Deteccion.Dudas) {
+        const bool Resuelta =
+            Duda.Clase == TClaseDuda::cabecera ? Dadas.Saltar.has_value()
+            : Duda.Clase == TClaseDuda::diaMes
+                ? Dadas.FormatoFecha || Dadas.FormatosColumna.count(Duda.Columna) ||
+                      (Dadas.FormatoTimestamp && Deteccion.Fechas.at(Duda.Columna).Timestamp)
+                : ComaDecimalDada;
+        if (!Resuelta)
+            Pendientes.push_back(Duda);
+    }
+    return Pendientes;
+}
+
+// SQL*Loader, "Fields Using OPTIONALLY ENCLOSED BY with TERMINATED BY": looking for the
+// enclosure the loader skips the whitespace before a field, so with a whitespace terminator two
+// of them in a row end one field and start the next, and an empty field moves the rest one
+// column on unless it is enclosed.
+bool SinComillasDetectadas(const TDeteccion& Deteccion) {
+    return !Deteccion.Comillas && (Deteccion.Terminador == ' ' || Deteccion.Terminador == '\t');
 }
 
 void DecidirElecciones(const TEleccionesDadas& Dadas, const TDeteccion* Deteccion,
                        TDatosGeneracion& Datos, TOpcionesControl& Opciones) {
     if (Deteccion) {
         Datos.Terminador = IndiceTerminador(Deteccion->Terminador);
-        if (Deteccion->Cabecera)
-            Opciones.Saltar = 1;
+        if (SinComillasDetectadas(*Deteccion))
+            Datos.IncluirOptionally = false;
+        if (Deteccion->Previas > 0 || Deteccion->Cabecera)
+            Opciones.Saltar = Deteccion->Previas + (Deteccion->Cabecera ? 1 : 0);
         if (Deteccion->CrLf)
             Opciones.FinDeRegistroCrLf = true;
         Opciones.JuegoCaracteres = Deteccion->JuegoCaracteres;
         if (!Dadas.FormatoFecha) {
             for (const auto& [Nombre, Fecha] : Deteccion->Fechas) {
-                if (Fecha.Mascara.empty() || Dadas.FormatosColumna.count(Nombre))
+                // A given TIMESTAMP mask is the TIMESTAMP columns' own.
+                if (Fecha.Mascara.empty() || Dadas.FormatosColumna.count(Nombre) ||
+                    (Fecha.Timestamp && Dadas.FormatoTimestamp))
                     continue;
                 Opciones.FormatosColumna.emplace(Nombre, Fecha.Mascara);
                 // Fractions of a second are read only by a TIMESTAMP clause.
-                if (Fecha.Fraccion && !Dadas.FormatoTimestamp && Opciones.FormatoTimestamp.empty())
-                    Opciones.FormatoTimestamp = Fecha.Mascara;
+                if (Fecha.Fraccion)
+                    Opciones.ColumnasTimestamp.insert(Nombre);
             }
         }
         for (const auto& Coma : Deteccion->ComaDecimal)
             Opciones.ColumnasComaDecimal.insert(Coma.first);
+        for (const auto& Millares : Deteccion->MillaresComa)
+            Opciones.ColumnasMillaresComa.insert(Millares.first);
         if (Deteccion->RegistrosCortos > 0)
             Opciones.TrailingNullcols = true;
     }
@@ -84,16 +113,21 @@ std::vector<TTratamiento> Tratamientos(const TTablaCarga& Tabla, const TDatosGen
         t.LongitudCampo = LongitudCampo(Descrita, Opciones);
         switch (t.Columna.Clase) {
         case TClaseColumna::fecha: {
-            t.Timestamp = t.Columna.Timestamp && !Opciones.FormatoTimestamp.empty();
+            t.Timestamp = t.Columna.Timestamp &&
+                          (!Opciones.FormatoTimestamp.empty() ||
+                           Opciones.ColumnasTimestamp.count(t.Columna.Nombre));
             const auto Propia = Opciones.FormatosColumna.find(t.Columna.Nombre);
             t.Mascara = Propia != Opciones.FormatosColumna.end() ? Propia->second
-                        : t.Timestamp                            ? Opciones.FormatoTimestamp
-                                                                 : Datos.FormatoFecha;
+                        : t.Timestamp && !Opciones.FormatoTimestamp.empty()
+                            ? Opciones.FormatoTimestamp
+                            : Datos.FormatoFecha;
             break;
         }
         case TClaseColumna::numero:
             if (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(t.Columna.Nombre))
                 t.Numero.ModeloComaDecimal = ModeloNumero(Descrita);
+            else if (Opciones.ColumnasMillaresComa.count(t.Columna.Nombre))
+                t.Numero.ModeloMillaresComa = ModeloNumero(Descrita);
             break;
         case TClaseColumna::texto:
         case TClaseColumna::lob:

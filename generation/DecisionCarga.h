@@ -26,6 +26,16 @@ struct TEleccionesDadas {
     std::optional<std::string> FormatoTimestamp;
 };
 
+// The doubts of `Deteccion` that no choice in `Dadas` settles: a given mask for a column whose
+// day and month were not told apart, a given header or skip for a first line not told from
+// the records, a given decimal comma for numbers not told from thousands.
+std::vector<TDuda> DudasPendientes(const TEleccionesDadas& Dadas, bool ComaDecimalDada,
+                                   const TDeteccion& Deteccion);
+
+// Whether detection leaves the optional enclosure out: a blank or tab terminator in a file
+// without quotes.
+bool SinComillasDetectadas(const TDeteccion& Deteccion);
+
 // Puts each choice into the run's inputs and options: the given one, else the one `Deteccion`
 // found when the file was read first, else the start value already there.
 void DecidirElecciones(const TEleccionesDadas& Dadas, const TDeteccion* Deteccion,

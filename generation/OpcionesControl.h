@@ -41,9 +41,12 @@ struct TOpcionesControl {
     bool TrailingNullcols = false;
     std::map<std::string, std::string> FormatosColumna; // a date column's own mask
     std::string FormatoTimestamp; // TIMESTAMP columns' clause and mask when not empty
-    bool ComaDecimal = false;     // every number column
+    // TIMESTAMP columns read by a TIMESTAMP clause with their own mask, FormatoTimestamp or not.
+    std::set<std::string> ColumnasTimestamp;
+    bool ComaDecimal = false; // every number column
     std::set<std::string> ColumnasComaDecimal;
-    std::size_t LongitudLob = 0; // CHAR(n) on CLOB and NCLOB columns when above 0
+    std::set<std::string> ColumnasMillaresComa; // commas between thousands, a decimal point
+    std::size_t LongitudLob = 0;                // CHAR(n) on CLOB and NCLOB columns when above 0
 
     std::size_t Errores = 32000;
     TLoginCargador Login = TLoginCargador::password;

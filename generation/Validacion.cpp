@@ -29,6 +29,15 @@ bool CabeEntreComillas(const std::string& Texto) {
     return Texto.find_first_of("\"\r\n") == std::string::npos;
 }
 
+// A mask the control file writes between double quotes: Oracle's quoted text, a pair of quotes
+// around it, is written with the loader's escape before each quote; a backslash beside one
+// would escape the escape.
+bool MascaraEntreComillas(const std::string& Texto) {
+    const auto Comillas = std::count(Texto.begin(), Texto.end(), '"');
+    return Texto.find_first_of("\r\n") == std::string::npos && Comillas % 2 == 0 &&
+           (Comillas == 0 || Texto.find('\\') == std::string::npos);
+}
+
 } // namespace
 
 std::string TextoDelBatch(const std::string& Texto, const std::string& Sujeto) {
@@ -82,7 +91,14 @@ void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarg
     };
     Entrecomillable(Opciones.ArchivoMalo, "La ruta del archivo malo");
     Entrecomillable(Opciones.ArchivoDescartes, "La ruta del archivo de descartes");
-    Entrecomillable(Opciones.FormatoTimestamp, "El formato de timestamp");
+    const auto Mascara = [](const std::string& Texto, const std::string& Que) {
+        if (!MascaraEntreComillas(Texto))
+            throw std::runtime_error(Que + " no puede llevar saltos de línea ni comillas dobles "
+                                           "sueltas o junto a una barra inversa");
+        if (AcabaEnEscape(Texto))
+            throw std::runtime_error(Que + " no puede acabar en una barra invertida");
+    };
+    Mascara(Opciones.FormatoTimestamp, "El formato de timestamp");
     const std::string& Juego = Opciones.JuegoCaracteres;
     if (!Juego.empty() && !EsJuegoDeCaracteres(Juego))
         throw std::runtime_error("Juego de caracteres no válido: " + Juego);
@@ -90,7 +106,7 @@ void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarg
         throw std::runtime_error("La longitud de los LOB pasa de la que el cargador admite, " +
                                  std::to_string(LongitudLobMaxima) + " bytes");
     ComprobarColumnasCargables(Tabla);
-    for (const auto& [Nombre, Mascara] : Opciones.FormatosColumna) {
+    for (const auto& [Nombre, Texto] : Opciones.FormatosColumna) {
         const auto Columna =
             std::find_if(Tabla.Columnas.begin(), Tabla.Columnas.end(),
                          [&](const TColumnaCarga& c) { return c.NombreDescrito == Nombre; });
@@ -98,9 +114,9 @@ void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarg
             throw std::runtime_error("La tabla no tiene la columna " + Nombre);
         if (!EsFecha(Columna->Tipo))
             throw std::runtime_error("La columna " + Nombre + " no es de fecha");
-        if (runtime::trim(Mascara).empty())
+        if (runtime::trim(Texto).empty())
             throw std::runtime_error("Formato de fecha no válido para la columna " + Nombre);
-        Entrecomillable(Mascara, "El formato de fecha de la columna " + Nombre);
+        Mascara(Texto, "El formato de fecha de la columna " + Nombre);
     }
 }
 

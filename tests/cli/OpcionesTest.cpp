@@ -36,7 +36,8 @@ TEST(Opciones, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses) {
                                "ANSI",
                                "Estado de salida: 0 todo escrito (o comprobar no encontró nada), "
                                "1 alguna tabla falló (o comprobar encontró algo), 2 uso "
-                               "incorrecto."})
+                               "incorrecto, 3 --detectar no pudo decidir algo de alguna tabla",
+                               "--aceptar-conjetura"})
         EXPECT_NE(r.Salida.find(opcion), std::string::npos) << opcion;
 }
 
@@ -87,7 +88,9 @@ TEST(Opciones, BadUsageIsOneLineAndStatusTwo) {
         {{"generar", "--tabla", "T", "EXTRA"},
          "argumento de más: EXTRA (las tablas van con --tabla o tras --)"},
         {{"generar", "--tabla", "T", "--terminador", "pipe"},
-         "el valor pipe no sirve para --terminador (punto-y-coma|coma|espacio|tabulador)"},
+         "el valor pipe no sirve para --terminador (punto-y-coma|coma|espacio|tabulador|barra)"},
+        {{"generar", "--tabla", "T", "--aceptar-conjetura"},
+         "--aceptar-conjetura va con --detectar"},
         {{"generar", "--tabla", "T", "--ejecutable=sqlplus"},
          "el valor sqlplus no sirve para --ejecutable (sqlldr|sqlldr73)"},
         {{"generar", "--tabla", "T", "--lineas", "5"}, "--lineas no sirve con generar"},

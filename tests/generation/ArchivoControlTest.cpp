@@ -82,9 +82,15 @@ TEST(ArchivoControl, ColumnListsTerminatorsAndEnclosure) {
          false,
          "X",
          "FIELDS TERMINATED BY \"\t\"\n(\n        A  )\n"},
-        {"index out of range",
+        {"the command line's bar after the window's four",
          {{"A", FieldType::ftString}},
          4,
+         false,
+         "X",
+         "FIELDS TERMINATED BY \"|\"\n(\n        A  )\n"},
+        {"index out of range",
+         {{"A", FieldType::ftString}},
+         5,
          false,
          "X",
          "FIELDS TERMINATED BY \"\"\n(\n        A  )\n"},
@@ -120,6 +126,20 @@ TEST(ArchivoControl, ColumnListsTerminatorsAndEnclosure) {
         EscribirArchivoControl(datos, {"EMPLEADOS", c.columnas}, {}, HostProfile::posix());
         EXPECT_EQ(readFile(dir / "t.ctl"), cabecera + c.cuerpo) << c.nombre;
     }
+}
+
+TEST(ArchivoControl, AColumnsOwnMaskHasItsQuotesEscaped) {
+    // A quoted T in a datetime mask is matched as it stands; inside the control file's double
+    // quotes the loader reads a quote preceded by a backslash as a quote.
+    TempDir dir;
+    auto datos = datosEjemplo(dir / "t.ctl");
+    TOpcionesControl opciones;
+    opciones.FormatosColumna["F"] = "YYYY-MM-DD\"T\"HH24:MI:SS";
+    EscribirArchivoControl(datos, {"EMPLEADOS", {{"F", FieldType::ftDate, 0, "F"}}}, opciones,
+                           HostProfile::posix());
+    const std::string control = readFile(dir / "t.ctl");
+    EXPECT_NE(control.find("F   DATE \"YYYY-MM-DD\\\"T\\\"HH24:MI:SS\"  )"), std::string::npos)
+        << control;
 }
 
 TEST(ArchivoControl, OverwritesAndMakesMissingDirectories) {

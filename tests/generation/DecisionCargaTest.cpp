@@ -16,6 +16,7 @@ TDeteccion Detectada() {
     d.Fechas["ALTA"].Mascara = "DD/MM/YYYY";
     d.Fechas["MOMENTO"].Mascara = "YYYY-MM-DD HH24:MI:SS.FF";
     d.Fechas["MOMENTO"].Fraccion = true;
+    d.Fechas["MOMENTO"].Timestamp = true;
     d.ComaDecimal["IMPORTE"] = 3;
     d.RegistrosCortos = 1;
     return d;
@@ -35,7 +36,9 @@ TEST(DecidirElecciones, DetectionFillsWhatWasNotGiven) {
     EXPECT_EQ(opciones.FormatosColumna,
               (std::map<std::string, std::string>{{"ALTA", "DD/MM/YYYY"},
                                                   {"MOMENTO", "YYYY-MM-DD HH24:MI:SS.FF"}}));
-    EXPECT_EQ(opciones.FormatoTimestamp, "YYYY-MM-DD HH24:MI:SS.FF");
+    // The mask is the column's own: another TIMESTAMP column keeps its own.
+    EXPECT_EQ(opciones.FormatoTimestamp, "");
+    EXPECT_EQ(opciones.ColumnasTimestamp, std::set<std::string>{"MOMENTO"});
     EXPECT_EQ(opciones.ColumnasComaDecimal, std::set<std::string>{"IMPORTE"});
     EXPECT_TRUE(opciones.TrailingNullcols);
 }
@@ -60,6 +63,8 @@ TEST(DecidirElecciones, AGivenChoiceAlwaysWins) {
     EXPECT_EQ(opciones.JuegoCaracteres, "AL32UTF8");
     EXPECT_EQ(opciones.FormatosColumna.at("ALTA"), "YYYY");
     EXPECT_EQ(opciones.FormatoTimestamp, "DD.MM.YYYY HH24:MI:SS.FF3");
+    // The given TIMESTAMP mask beats the one detected.
+    EXPECT_EQ(opciones.FormatosColumna.count("MOMENTO"), 0u);
 
     // The common mask given: no column takes a detected mask of its own.
     TEleccionesDadas comun;
@@ -112,6 +117,38 @@ TEST(Tratamientos, EachColumnsTreatmentIsDecidedOnce) {
 
     opciones.ComaDecimal = true;
     EXPECT_EQ(Tratamientos(tabla, datos, opciones)[7].Numero.ModeloComaDecimal, NumeroEntero);
+
+    // Two TIMESTAMP columns, one with a detected mask of its own: the other keeps the common one.
+    const TTablaCarga dos{"T",
+                          {{"CREADO", FieldType::ftDateTime, 0, "CREADO", true},
+                           {"CAMBIADO", FieldType::ftDateTime, 0, "CAMBIADO", true}}};
+    TOpcionesControl detectadas;
+    detectadas.FormatosColumna["CREADO"] = "YYYY-MM-DD HH24:MI:SS.FF";
+    detectadas.ColumnasTimestamp = {"CREADO"};
+    const std::vector<TTratamiento> cada = Tratamientos(dos, datos, detectadas);
+    EXPECT_TRUE(cada[0].Timestamp);
+    EXPECT_EQ(cada[0].Mascara, "YYYY-MM-DD HH24:MI:SS.FF");
+    EXPECT_FALSE(cada[1].Timestamp);
+    EXPECT_EQ(cada[1].Mascara, "DD/MM/YYYY");
+}
+
+TEST(DudasPendientes, AGivenChoiceSettlesItsDoubt) {
+    TDeteccion d;
+    d.Fechas["ALTA"].Mascara = "DD/MM/YYYY";
+    d.Fechas["MOMENTO"].Timestamp = true;
+    d.Dudas = {{TClaseDuda::cabecera, "WEIGHT", {1, 2}, "", ""},
+               {TClaseDuda::diaMes, "ALTA", {2}, "DD/MM/YYYY", "MM/DD/YYYY"},
+               {TClaseDuda::diaMes, "MOMENTO", {2}, "DD/MM/YYYY", "MM/DD/YYYY"},
+               {TClaseDuda::millares, "IMPORTE", {3}, "", ""}};
+    EXPECT_EQ(DudasPendientes({}, false, d).size(), 4u);
+    TEleccionesDadas dadas;
+    dadas.Saltar = 1;
+    dadas.FormatosColumna["ALTA"] = "MM/DD/YYYY";
+    dadas.FormatoTimestamp = "DD/MM/YYYY HH24:MI:SS";
+    EXPECT_TRUE(DudasPendientes(dadas, true, d).empty());
+    const std::vector<TDuda> quedan = DudasPendientes(dadas, false, d);
+    ASSERT_EQ(quedan.size(), 1u);
+    EXPECT_EQ(quedan[0].Columna, "IMPORTE");
 }
 
 TEST(FormaRegistros, TheRecordsAsTheControlFileDescribesThem) {

@@ -239,7 +239,13 @@ TEST(OpcionesControl, ValuesTheControlFileCannotHoldAreRefused) {
         {[](auto& o) { o.ArchivoDescartes = "/x.dsc\nINTO TABLE OTRA"; },
          "La ruta del archivo de descartes no puede llevar comillas dobles ni saltos de línea"},
         {[](auto& o) { o.FormatoTimestamp = "YYYY\"FF"; },
-         "El formato de timestamp no puede llevar comillas dobles ni saltos de línea"},
+         "El formato de timestamp no puede llevar saltos de línea ni comillas dobles sueltas o "
+         "junto a una barra inversa"},
+        // Oracle's quoted text, which the control file writes with the loader's escape.
+        {[](auto& o) { o.FormatoTimestamp = "YYYY-MM-DD\"T\"HH24:MI:SS"; }, "sin error"},
+        {[](auto& o) { o.FormatoTimestamp = "YYYY\\\"T\""; },
+         "El formato de timestamp no puede llevar saltos de línea ni comillas dobles sueltas o "
+         "junto a una barra inversa"},
         {[](auto& o) { o.JuegoCaracteres = "UTF8 INFILE"; },
          "Juego de caracteres no válido: UTF8 INFILE"},
         {[](auto& o) { o.JuegoCaracteres = "ZHS16GBK"; }, "sin error"},
@@ -289,13 +295,13 @@ TEST(OpcionesControl, ValuesTheControlFileCannotHoldAreRefused) {
         {[](auto& o) {
              o.FormatosColumna = {{"ALTA", "DD\"MM"}};
          },
-         "El formato de fecha de la columna ALTA no puede llevar comillas dobles ni saltos de "
-         "línea"},
+         "El formato de fecha de la columna ALTA no puede llevar saltos de línea ni comillas "
+         "dobles sueltas o junto a una barra inversa"},
         {[](auto& o) {
              o.FormatosColumna = {{"Fecha Entrega", "DD\rMM"}};
          },
-         "El formato de fecha de la columna Fecha Entrega no puede llevar comillas dobles ni "
-         "saltos de línea"},
+         "El formato de fecha de la columna Fecha Entrega no puede llevar saltos de línea ni "
+         "comillas dobles sueltas o junto a una barra inversa"},
     };
     for (const auto& c : casos) {
         TOpcionesControl opciones;
