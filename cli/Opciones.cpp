@@ -144,9 +144,14 @@ std::vector<TOpcion> OpcionesDelCargador() {
          [](TOpciones& o, const std::string& v) { o.Datos.Servidor = v; }},
         {"--usuario", "NOMBRE", true, false, "el usuario del cargador (sin omisión)",
          [](TOpciones& o, const std::string& v) { o.Datos.Usuario = v; }},
-        {"--silencio", "", true, false,
-         "no escribe la ruta de cada archivo escrito en la salida estándar",
+        {"--silencio", "", true, true,
+         "no escribe la ruta de cada archivo escrito en la salida estándar ni, con --detectar, "
+         "las elecciones en la de errores",
          [](TOpciones& o, const std::string&) { o.Silencio = true; }},
+        {"--json", "", true, true,
+         "la salida estándar en JSON, un objeto por línea: uno por hallazgo y uno de resumen por "
+         "tabla (las elecciones, las cuentas, los archivos escritos)",
+         [](TOpciones& o, const std::string&) { o.Json = true; }},
     };
 }
 
@@ -154,18 +159,18 @@ const TOpcionesControl InicioControl;
 
 const std::vector<std::string> NombresMetodo = ValoresDe(Metodos);
 
-// What the control file and the script get beyond the window's inputs: generar's, but for
-// --detectar, which comprobar reports without writing.
+// What the control file and the script get beyond the window's inputs. comprobar takes those
+// that change how the loader reads the file.
 std::vector<TOpcion> OpcionesDeCarga() {
     return {
-        {"--cabecera", "", true, false,
+        {"--cabecera", "", true, true,
          "la primera línea del archivo plano nombra las columnas: el cargador la salta",
          [](TOpciones& o, const std::string&) { o.Carga.Dadas.Saltar = 1; }},
-        {"--saltar", "N", true, false, "el cargador salta las N primeras líneas",
+        {"--saltar", "N", true, true, "el cargador salta las N primeras líneas",
          [](TOpciones& o, const std::string& v) {
              o.Carga.Dadas.Saltar = Cuenta(v, "--saltar", 0);
          }},
-        {"--trailing-nullcols", "", true, false,
+        {"--trailing-nullcols", "", true, true,
          "las columnas que faltan al final de un registro se cargan vacías",
          [](TOpciones& o, const std::string&) { o.Carga.Control.TrailingNullcols = true; }},
         {"--metodo", Lista(NombresMetodo), true, false,
@@ -175,17 +180,17 @@ std::vector<TOpcion> OpcionesDeCarga() {
              o.Carga.Control.Metodo =
                  static_cast<TMetodoCarga>(Indice(NombresMetodo, v, "--metodo"));
          }},
-        {"--juego-caracteres", "NOMBRE", true, false,
+        {"--juego-caracteres", "NOMBRE", true, true,
          "el juego de caracteres del archivo plano, como Oracle lo nombra (AL32UTF8, "
          "WE8ISO8859P1, ...)",
          [](TOpciones& o, const std::string& v) { o.Carga.Dadas.JuegoCaracteres = v; }},
-        {"--fin-de-registro", "lf|crlf", true, false,
+        {"--fin-de-registro", "lf|crlf", true, true,
          "cómo acaba cada registro; crlf para un archivo de Windows cargado en Unix (por omisión "
          "el del cargador)",
          [](TOpciones& o, const std::string& v) {
              o.Carga.Dadas.FinDeRegistroCrLf = Indice({"lf", "crlf"}, v, "--fin-de-registro") == 1;
          }},
-        {"--formato-fecha-columna", "COLUMNA=MASCARA", true, false,
+        {"--formato-fecha-columna", "COLUMNA=MASCARA", true, true,
          "la máscara de una columna de fecha en lugar de la común, la columna como la nombra la "
          "base de datos; se puede repetir",
          [](TOpciones& o, const std::string& v) {
@@ -198,13 +203,13 @@ std::vector<TOpcion> OpcionesDeCarga() {
                                   v.substr(0, Igual));
          },
          true},
-        {"--formato-timestamp", "MASCARA", true, false,
+        {"--formato-timestamp", "MASCARA", true, true,
          "las columnas TIMESTAMP de Oracle se cargan como TIMESTAMP con esta máscara",
          [](TOpciones& o, const std::string& v) { o.Carga.Dadas.FormatoTimestamp = v; }},
-        {"--coma-decimal", "", true, false,
+        {"--coma-decimal", "", true, true,
          "las columnas numéricas llevan coma decimal (y quizá puntos de millar)",
          [](TOpciones& o, const std::string&) { o.Carga.Control.ComaDecimal = true; }},
-        {"--longitud-lob", "N", true, false,
+        {"--longitud-lob", "N", true, true,
          "los valores de las columnas CLOB y NCLOB llegan a N bytes (por omisión 255)",
          [](TOpciones& o, const std::string& v) {
              o.Carga.Control.LongitudLob = Cuenta(v, "--longitud-lob", 1);
@@ -230,8 +235,8 @@ std::vector<TOpcion> OpcionesDeCarga() {
         {"--detectar", "", true, true,
          "lee antes el archivo plano (véase --lineas) y elige por él lo que no se dio: "
          "terminador, cabecera, fin de registro, juego de caracteres, máscaras de fecha, coma "
-         "decimal, registros cortos; cada elección es una línea en la salida estándar; "
-         "comprobar dice lo mismo sin escribir nada",
+         "decimal, registros cortos; cada elección es una línea en la salida de errores; "
+         "comprobar elige igual y comprueba con ello",
          [](TOpciones& o, const std::string&) { o.Carga.Detectar = true; }},
     };
 }
@@ -381,12 +386,14 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
         Texto += "generar escribe <DIR>/<Tabla>.ctl y el guion del cargador de cada tabla, y la "
                  "ruta de cada archivo escrito, una por línea, en la salida estándar.\n";
     if (!Orden || Orden == TOrden::comprobar)
-        Texto += "comprobar lee el archivo plano entero (o sus --lineas primeras) y avisa de lo "
-                 "que no casa con la tabla: número de campos, campos largos, fechas que no casan "
-                 "con la máscara, comillas sin cerrar, una cabecera, una marca de orden de bytes, "
-                 "un archivo vacío, finales de línea que el cargador leería de otro modo; muestra "
-                 "unos pocos hallazgos de cada clase y cuenta el resto; no cambia ningún "
-                 "archivo.\n";
+        Texto += "comprobar es el ensayo de la carga: lee el archivo plano entero (o sus --lineas "
+                 "primeras) como lo leería el cargador con el archivo de control que generar "
+                 "escribiría con las mismas opciones (o con el de --control), y dice de cada "
+                 "registro que rechazaría la línea, la columna y el motivo con las palabras del "
+                 "cargador; muestra unos pocos de cada clase, cuenta el resto y acaba con los "
+                 "registros leídos, saltados, que se cargarían y que se rechazarían; no cambia "
+                 "ningún archivo. La sesión del cargador (nombres de los meses, carácter "
+                 "decimal) es la de NLS_LANG.\n";
     Texto += "La password del cargador se toma de LINDQUAL_PASSWORD o se pide en la terminal "
              "(con --pedir-password o --cartera no hace falta); la de un alias de Oracle, de "
              "LINDQUAL_PASSWORD_BD o se pide en la terminal, una vez "
@@ -410,8 +417,8 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
              "En Windows, la salida a una consola muestra sus acentos; redirigida a un archivo o "
              "a otro programa, sale en la página de códigos ANSI del sistema, la de los archivos "
              "que se escriben.\n\n"
-             "Estado de salida: 0 todo escrito (o comprobar no encontró nada), 1 alguna tabla "
-             "falló (o comprobar encontró algo), 2 uso incorrecto.\n";
+             "Estado de salida: 0 todo escrito (o, con comprobar, todo registro se cargaría), 1 "
+             "alguna tabla falló (o algún registro no se cargaría), 2 uso incorrecto.\n";
     return Texto;
 }
 

@@ -40,6 +40,8 @@ struct TOpciones {
     std::optional<std::string> UsuarioBd;
     std::optional<std::uintmax_t> Lineas; // the whole file when not given or with "todas"
     bool Silencio = false;
+    bool Json = false;
+    std::optional<std::string> Control; // comprobar: the control file to read the file by
     TOpcionesCarga Carga;
 };
 

@@ -2,6 +2,7 @@
 
 #include "cli/InformeComprobacion.h"
 #include "cli/InformeDeteccion.h"
+#include "cli/Json.h"
 #include "cli/TextoVisible.h"
 #include "database/Engine.h"
 #include "flatfile/ComprobacionPlano.h"
@@ -202,12 +203,14 @@ template <typename TLeer> auto LeerPlano(const std::string& Plano, const TLeer& 
     }
 }
 
-// What --detectar finds in the flat file of Datos.Tabla, each choice written on `Salida`.
+// What --detectar finds in the flat file of Datos.Tabla, each choice a line on `Errores` unless
+// silenced: standard output holds only what a script reads.
 TDeteccion Detectar(const std::vector<TColumnaCarga>& Columnas, const TOpciones& Opciones,
-                    const TDatosGeneracion& Datos, std::ostream& Salida) {
+                    const TDatosGeneracion& Datos, std::ostream& Errores) {
+    std::ostream Nada(nullptr);
     return LeerPlano(Datos.ArchivoPlano, [&](const TLectorPlano& Leer) {
         return InformarDeteccion(Leer, Datos.Tabla, Datos.ArchivoPlano, Columnas, Opciones.Carga,
-                                 Datos, Salida);
+                                 Datos, Opciones.Silencio ? Nada : Errores);
     });
 }
 
@@ -247,6 +250,7 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
             Datos.Tabla = Tabla;
             Datos.ArchivoControl = NombreArchivoControl(Base.DirectorioBatch, Tabla, Perfil);
             TOpcionesControl Control = BaseControl;
+            std::string Elecciones;
             try {
                 Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
             } catch (const std::exception& Error) {
@@ -257,14 +261,26 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
                 TCargaPreparada Carga = PrepararCarga(Consulta, Datos, Control.Login);
                 if (Opciones.Carga.Detectar) {
                     const TDeteccion Deteccion =
-                        Detectar(Carga.Tabla.Columnas, Opciones, Carga.Datos, Salida);
+                        Detectar(Carga.Tabla.Columnas, Opciones, Carga.Datos, Errores);
                     DecidirElecciones(Opciones.Carga.Dadas, &Deteccion, Carga.Datos, Control);
                 }
                 EscribirCarga(Carga, Control);
+                Elecciones = JsonElecciones(FormaRegistros(Carga.Datos, Control),
+                                            Tratamientos(Carga.Tabla, Carga.Datos, Control));
             } catch (const ErrorDePaso& Error) {
                 throw ErrorDeTabla(QueSeHacia(Error.Paso(), Datos), Error);
             }
-            if (!Opciones.Silencio)
+            if (Opciones.Json)
+                Salida << TObjetoJson()
+                              .Texto("tabla", Tabla)
+                              .Crudo("elecciones", Elecciones)
+                              .Crudo("archivos", "[" + CadenaJson(Datos.ArchivoControl) + "," +
+                                                     CadenaJson(NombreArchivoBatch(Datos, Perfil)) +
+                                                     "]")
+                              .Cerrado()
+                       << "\n"
+                       << std::flush;
+            else if (!Opciones.Silencio)
                 Salida << Datos.ArchivoControl << "\n"
                        << NombreArchivoBatch(Datos, Perfil) << "\n"
                        << std::flush;
@@ -293,19 +309,23 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
             const TTablaCarga Descrita = TablaDe(Consulta, Datos);
             std::optional<TDeteccion> Deteccion;
             if (Opciones.Carga.Detectar)
-                Deteccion = Detectar(Descrita.Columnas, Opciones, Datos, Salida);
+                Deteccion = Detectar(Descrita.Columnas, Opciones, Datos, Errores);
             TOpcionesControl Control = Opciones.Carga.Control;
             DecidirElecciones(Opciones.Carga.Dadas, Deteccion ? &*Deteccion : nullptr, Datos,
                               Control);
-            const TLecturaPlano Lectura{FormaRegistros(Datos, Control), Opciones.Lineas};
-            TInformeComprobacion Informe(Tabla, Salida);
+            const char* NlsLang = std::getenv("NLS_LANG");
+            const TLecturaPlano Lectura{FormaRegistros(Datos, Control),
+                                        TSesionCargador::DeNlsLang(NlsLang ? NlsLang : ""),
+                                        Opciones.Lineas};
+            const std::vector<TTratamiento> Columnas = Tratamientos(Descrita, Datos, Control);
+            TInformeComprobacion Informe(Tabla, Salida, Opciones.Json);
             const TResumenPlano Resumen =
                 LeerPlano(Datos.ArchivoPlano, [&](const TLectorPlano& Leer) {
-                    return ComprobarPlano(Leer, Tratamientos(Descrita, Datos, Control), Lectura,
+                    return ComprobarPlano(Leer, Columnas, Lectura,
                                           [&](const THallazgo& h) { Informe.Hallazgo(h); });
                 });
-            Informe.Final(Resumen, Datos.ArchivoPlano);
-            Hallado = Hallado || Resumen.ConHallazgos > 0;
+            Informe.Final(Resumen, Datos.ArchivoPlano, JsonElecciones(Lectura.Forma, Columnas));
+            Hallado = Hallado || !Resumen.TodoCarga();
         });
     return Fallos == 0 && !Hallado ? 0 : 1;
 }

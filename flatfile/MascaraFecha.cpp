@@ -3,127 +3,227 @@
 #include "flatfile/Caracteres.h"
 
 #include <algorithm>
-#include <cstring>
+#include <iterator>
 
 namespace {
 
-// What a separator of the mask matches in a value: anything but a letter or a digit.
-const struct TSeparadores {
-    bool Es[256];
-    constexpr TSeparadores() : Es() {
-        for (int c = 0; c < 256; ++c)
-            Es[c] = !EsLetra(static_cast<char>(c)) && !EsDigito(static_cast<char>(c));
-    }
-    constexpr bool operator[](unsigned char c) const { return Es[c]; }
-} EsSeparador;
+// Oracle Database Error Messages, the texts the loader's log gives a rejected record.
+const char* const NoNumerico =
+    "ORA-01858: a non-numeric character was found where a numeric was expected";
+const char* const MesNoValido = "ORA-01843: not a valid month";
+const char* const DiaFuera = "ORA-01847: day of month must be between 1 and last day of month";
+const char* const DiaDelMes = "ORA-01839: date not valid for month specified";
+const char* const HoraFuera = "ORA-01850: hour must be between 0 and 23";
+const char* const MinutosFuera = "ORA-01851: minutes must be between 0 and 59";
+const char* const SegundosFuera = "ORA-01852: seconds must be between 0 and 59";
+const char* const LiteralDistinto = "ORA-01861: literal does not match format string";
+const char* const SobraValor =
+    "ORA-01830: date format picture ends before converting entire input string";
+const char* const FaltaValor = "ORA-01840: input value not long enough for date format";
+const char* const AnioCero = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
 
-bool EmpiezaPor(const std::string& Texto, std::size_t En, const char* Prefijo) {
-    return IgualSinMayusculas(std::string_view(Texto).substr(En, std::strlen(Prefijo)), Prefijo);
-}
-
-// The month abbreviations of the loader's English and Spanish sessions.
-const char* const Meses[][2] = {{"JAN", "ENE"}, {"FEB", "FEB"}, {"MAR", "MAR"}, {"APR", "ABR"},
-                                {"MAY", "MAY"}, {"JUN", "JUN"}, {"JUL", "JUL"}, {"AUG", "AGO"},
-                                {"SEP", "SEP"}, {"OCT", "OCT"}, {"NOV", "NOV"}, {"DEC", "DIC"}};
-
-// The month of the abbreviation at `Valor`, or 0.
-int MesNombrado(const char* Valor) {
-    for (int m = 0; m < 12; ++m) {
-        for (const char* Nombre : Meses[m]) {
-            if (IgualSinMayusculas(std::string_view(Valor, 3), Nombre))
-                return m + 1;
-        }
-    }
-    return 0;
-}
+// The month names of the two session languages, full and abbreviated.
+constexpr std::string_view Meses[][12][2] = {
+    {{"JANUARY", "JAN"},
+     {"FEBRUARY", "FEB"},
+     {"MARCH", "MAR"},
+     {"APRIL", "APR"},
+     {"MAY", "MAY"},
+     {"JUNE", "JUN"},
+     {"JULY", "JUL"},
+     {"AUGUST", "AUG"},
+     {"SEPTEMBER", "SEP"},
+     {"OCTOBER", "OCT"},
+     {"NOVEMBER", "NOV"},
+     {"DECEMBER", "DEC"}},
+    {{"ENERO", "ENE"},
+     {"FEBRERO", "FEB"},
+     {"MARZO", "MAR"},
+     {"ABRIL", "ABR"},
+     {"MAYO", "MAY"},
+     {"JUNIO", "JUN"},
+     {"JULIO", "JUL"},
+     {"AGOSTO", "AGO"},
+     {"SEPTIEMBRE", "SEP"},
+     {"OCTUBRE", "OCT"},
+     {"NOVIEMBRE", "NOV"},
+     {"DICIEMBRE", "DIC"}},
+};
 
 int DiasDelMes(int Mes, int Anio) {
     static const int Dias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (Mes == 2 && Anio >= 0)
+    if (Mes == 2 && Anio > 0)
         return (Anio % 4 == 0 && Anio % 100 != 0) || Anio % 400 == 0 ? 29 : 28;
     return Dias[Mes - 1];
 }
 
 } // namespace
 
-std::optional<TMascaraFecha> TMascaraFecha::Leer(const std::string& Mascara) {
-    // Longer elements first: YYYY before YY, HH24 before anything of one letter.
-    static const std::pair<const char*, TPaso> Nombres[] = {
-        {"YYYY", {TElemento::numero, anio, 4, 1, 9999}},
-        {"HH24", {TElemento::numero, hora, 2, 0, 23}},
-        {"MON", {TElemento::mesNombre, mes, 3, 1, 12}},
-        {"YY", {TElemento::numero, otra, 2, 0, 99}},
-        {"DD", {TElemento::numero, dia, 2, 1, 31}},
-        {"MM", {TElemento::numero, mes, 2, 1, 12}},
-        {"MI", {TElemento::numero, hora, 2, 0, 59}},
-        {"SS", {TElemento::numero, hora, 2, 0, 59}},
+std::optional<TMascaraFecha> TMascaraFecha::Leer(std::string_view Mascara, bool Timestamp) {
+    // Longer elements first: MONTH before MON, YYYY before YY, HH24 before anything else.
+    static const std::pair<std::string_view, TElemento> Nombres[] = {
+        {"MONTH", TElemento::mes}, {"YYYY", TElemento::yyyy}, {"RRRR", TElemento::rrrr},
+        {"HH24", TElemento::hh24}, {"MON", TElemento::mes},   {"YY", TElemento::yy},
+        {"RR", TElemento::rr},     {"DD", TElemento::dd},     {"MM", TElemento::mm},
+        {"MI", TElemento::mi},     {"SS", TElemento::ss},     {"FF", TElemento::ff},
     };
+    static const std::uint8_t Cifras[] = {2, 2, 0, 4, 2, 2, 4, 2, 2, 2, 9};
     TMascaraFecha Leida;
     for (std::size_t i = 0; i < Mascara.size();) {
-        if (!EsLetra(Mascara[i]) && !EsDigito(Mascara[i])) {
-            if (Leida.m_pasos.empty() || Leida.m_pasos.back().Elemento != TElemento::separador)
-                Leida.m_pasos.push_back({TElemento::separador, otra, 0, 0, 0});
+        const char c = Mascara[i];
+        if (c == '"') {
+            const std::size_t Cierre = Mascara.find('"', i + 1);
+            if (Cierre == std::string_view::npos)
+                return std::nullopt;
+            Leida.m_pasos.push_back(
+                {TElemento::literal, 0, std::string(Mascara.substr(i + 1, Cierre - i - 1))});
+            i = Cierre + 1;
+            continue;
+        }
+        if (!EsLetra(c) && !EsDigito(c)) {
+            Leida.m_pasos.push_back({TElemento::puntuacion});
             ++i;
             continue;
         }
-        bool Hallado = false;
-        for (const auto& [Nombre, Paso] : Nombres) {
-            if (EmpiezaPor(Mascara, i, Nombre)) {
-                Leida.m_pasos.push_back(Paso);
-                i += std::strlen(Nombre);
-                Hallado = true;
-                break;
-            }
-        }
-        if (!Hallado)
+        const auto Nombre =
+            std::find_if(std::begin(Nombres), std::end(Nombres), [&](const auto& n) {
+                return IgualSinMayusculas(Mascara.substr(i, n.first.size()), n.first);
+            });
+        if (Nombre == std::end(Nombres))
             return std::nullopt;
+        TPaso Paso{Nombre->second, Cifras[static_cast<int>(Nombre->second)]};
+        i += Nombre->first.size();
+        if (Paso.Elemento == TElemento::ff) {
+            // Fractions of a second: a DATE holds none.
+            if (!Timestamp)
+                return std::nullopt;
+            if (i < Mascara.size() && Mascara[i] >= '1' && Mascara[i] <= '9')
+                Paso.Cifras = static_cast<std::uint8_t>(Mascara[i++] - '0');
+        }
+        Leida.m_pasos.push_back(Paso);
     }
     return Leida;
 }
 
-bool TMascaraFecha::Casa(const char* Valor, std::size_t Longitud) const {
-    const char* p = Valor;
-    const char* Fin = Valor + Longitud;
-    while (p < Fin && EsBlanco(*p))
-        ++p;
-    while (Fin > p && EsBlanco(Fin[-1]))
-        --Fin;
-    if (p == Fin)
-        return true;
-    int Partes[partes] = {0, 0, -1, 0, 0};
+// Oracle Database SQL Language Reference, "Format Models": "String-to-Date Conversion Rules"
+// (punctuation may be left out of the value where the numbers are written in full, any character
+// but a letter or a digit matches the mask's punctuation, the time fields at the end of the mask
+// may be left out) and "Oracle Format Matching" (MM also reads MON and MONTH, MON and MONTH each
+// read the other, YY reads YYYY, RR reads RRRR). Blanks around the value and before an element
+// are skipped, as the conversion skips leading blanks.
+const char* TMascaraFecha::Error(std::string_view Valor, const TSesionCargador& Sesion) const {
+    Valor = SinBlancos(Valor);
+    if (Valor.empty())
+        return nullptr;
+    std::size_t p = 0;
+    const auto SaltarBlancos = [&] {
+        while (p < Valor.size() && EsBlanco(Valor[p]))
+            ++p;
+    };
+    int Dia = 0, Mes = 0, Anio = 0;
+    const auto LeerMes = [&]() -> bool {
+        for (int m = 0; m < 12; ++m) {
+            for (std::string_view Nombre : Meses[static_cast<int>(Sesion.Idioma)][m]) {
+                if (IgualSinMayusculas(Valor.substr(p, Nombre.size()), Nombre) &&
+                    !(p + Nombre.size() < Valor.size() && EsLetra(Valor[p + Nombre.size()]))) {
+                    p += Nombre.size();
+                    Mes = m + 1;
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     for (std::size_t i = 0; i < m_pasos.size(); ++i) {
         const TPaso& Paso = m_pasos[i];
-        // The time fields at the end of the mask may be left out of the value.
-        if (p == Fin && std::all_of(m_pasos.begin() + i, m_pasos.end(), [](const TPaso& Resto) {
-                return Resto.Elemento == TElemento::separador || Resto.Parte == hora;
-            }))
-            break;
-        const char* const Antes = p;
+        SaltarBlancos();
+        if (p == Valor.size()) {
+            const bool SoloTiempo = std::all_of(
+                m_pasos.begin() + static_cast<long>(i), m_pasos.end(), [](const TPaso& r) {
+                    return r.Elemento == TElemento::puntuacion ||
+                           (r.Elemento >= TElemento::hh24 && r.Elemento <= TElemento::ff);
+                });
+            if (SoloTiempo)
+                break;
+            return FaltaValor;
+        }
         switch (Paso.Elemento) {
-        case TElemento::separador:
-            while (p < Fin && EsSeparador[static_cast<unsigned char>(*p)])
+        case TElemento::puntuacion:
+            if (!EsLetra(Valor[p]) && !EsDigito(Valor[p]))
                 ++p;
-            if (p == Antes)
-                return false;
-            break;
-        case TElemento::mesNombre:
-            if (Fin - p < 3 || !(Partes[mes] = MesNombrado(p)))
-                return false;
-            p += 3;
-            break;
-        case TElemento::numero: {
-            const char* const Tope = Fin - p > Paso.Cifras ? p + Paso.Cifras : Fin;
-            unsigned Numero = 0;
-            for (unsigned Cifra; p < Tope && (Cifra = static_cast<unsigned char>(*p) - '0') < 10;
-                 ++p)
-                Numero = Numero * 10 + Cifra;
-            if (p == Antes || Numero < Paso.Minimo || Numero > Paso.Maximo)
-                return false;
-            Partes[Paso.Parte] = static_cast<int>(Numero);
+            continue;
+        case TElemento::literal:
+            if (!IgualSinMayusculas(Valor.substr(p, Paso.Literal.size()), Paso.Literal))
+                return LiteralDistinto;
+            p += Paso.Literal.size();
+            continue;
+        case TElemento::mes:
+            if (!LeerMes())
+                return MesNoValido;
+            continue;
+        default:
             break;
         }
+        if (Paso.Elemento == TElemento::mm && EsLetra(Valor[p])) {
+            if (!LeerMes())
+                return MesNoValido;
+            continue;
+        }
+        const std::size_t Desde = p;
+        // YY and RR read a year written in full as well.
+        const bool Ancho = (Paso.Elemento == TElemento::yy || Paso.Elemento == TElemento::rr) &&
+                           Valor.size() - p >= 4 &&
+                           std::all_of(Valor.begin() + static_cast<long>(p),
+                                       Valor.begin() + static_cast<long>(p) + 4, EsDigito);
+        const std::size_t Tope = std::min(Valor.size(), p + (Ancho ? 4 : Paso.Cifras));
+        long Numero = 0;
+        for (; p < Tope && EsDigito(Valor[p]); ++p)
+            Numero = Numero * 10 + (Valor[p] - '0');
+        if (p == Desde)
+            return NoNumerico;
+        switch (Paso.Elemento) {
+        case TElemento::dd:
+            if (Numero < 1 || Numero > 31)
+                return DiaFuera;
+            Dia = static_cast<int>(Numero);
+            break;
+        case TElemento::mm:
+            if (Numero < 1 || Numero > 12)
+                return MesNoValido;
+            Mes = static_cast<int>(Numero);
+            break;
+        case TElemento::yyyy:
+        case TElemento::rrrr:
+        case TElemento::yy:
+        case TElemento::rr:
+            if (p - Desde == 4 && Numero == 0)
+                return AnioCero;
+            // A year of two digits is in this century or the last, as RR or YY place it.
+            Anio = static_cast<int>(
+                p - Desde <= 2 && (Paso.Elemento == TElemento::yy || Paso.Elemento == TElemento::rr)
+                    ? 2000 + Numero
+                    : Numero);
+            break;
+        case TElemento::hh24:
+            if (Numero > 23)
+                return HoraFuera;
+            break;
+        case TElemento::mi:
+            if (Numero > 59)
+                return MinutosFuera;
+            break;
+        case TElemento::ss:
+            if (Numero > 59)
+                return SegundosFuera;
+            break;
+        default:
+            break;
         }
     }
-    return p == Fin && (Partes[dia] == 0 || Partes[mes] == 0 ||
-                        Partes[dia] <= DiasDelMes(Partes[mes], Partes[anio]));
+    SaltarBlancos();
+    if (p < Valor.size())
+        return SobraValor;
+    if (Dia > 0 && Mes > 0 && Dia > DiasDelMes(Mes, Anio))
+        return DiaDelMes;
+    return nullptr;
 }

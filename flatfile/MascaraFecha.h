@@ -1,30 +1,45 @@
 #pragma once
 
+#include "flatfile/SesionCargador.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// A loader date mask read for checking values: DD, MM, YY, YYYY, MON, HH24, MI, SS (in either
-// case) and separators. Nothing for a mask with any other element.
+// A datetime format model as Oracle reads a value with it (TO_DATE, TO_TIMESTAMP): DD, MM, MON,
+// MONTH, YY, YYYY, RR, RRRR, HH24, MI, SS, FF and FF1 to FF9 (a TIMESTAMP's only), punctuation
+// and "quoted literals", in either case.
 class TMascaraFecha {
 public:
-    static std::optional<TMascaraFecha> Leer(const std::string& Mascara);
+    // Nothing for a mask with any other element.
+    static std::optional<TMascaraFecha> Leer(std::string_view Mascara, bool Timestamp);
 
-    // Whether the loader takes `Valor` (blanks around it aside) with this mask, as its lenient
-    // reading does: fewer digits than the element's width, any punctuation for a separator. An
-    // empty value is a null and fits.
-    bool Casa(const char* Valor, std::size_t Longitud) const;
+    // The Oracle error that converting `Valor` raises, or nullptr when it converts. An empty
+    // value is a null and converts.
+    const char* Error(std::string_view Valor, const TSesionCargador& Sesion) const;
 
 private:
-    enum class TElemento : std::uint8_t { numero, mesNombre, separador };
-    // Where a number goes, for the day-of-month check.
-    enum TParte : std::uint8_t { dia, mes, anio, hora, otra, partes };
+    enum class TElemento : std::uint8_t {
+        dd,
+        mm,
+        mes,
+        yyyy,
+        yy,
+        rr,
+        rrrr,
+        hh24,
+        mi,
+        ss,
+        ff,
+        puntuacion,
+        literal
+    };
     struct TPaso {
         TElemento Elemento;
-        TParte Parte;
-        std::uint8_t Cifras;
-        std::uint16_t Minimo, Maximo;
+        std::uint8_t Cifras = 0;
+        std::string Literal = {};
     };
     std::vector<TPaso> m_pasos;
 };

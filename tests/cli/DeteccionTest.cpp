@@ -119,11 +119,11 @@ TEST_F(Deteccion, EachSampleFileGetsTheControlFileItNeeds) {
     }
 }
 
-TEST_F(Deteccion, EachChoiceIsOneLineOnStandardOutput) {
+TEST_F(Deteccion, EachChoiceIsOneLineOnStandardErrorAndThePathsOnStandardOutput) {
     const std::string ruta = plano(muestras[0].datos);
     const TResultado r = generar("EMPLEADOS", ruta);
     EXPECT_EQ(
-        r.Salida,
+        r.Errores,
         "EMPLEADOS: 4 líneas leídas de " + ruta +
             "\n"
             "terminador: punto-y-coma (4 de las 4 primeras líneas con los 4 campos de la tabla)\n"
@@ -134,8 +134,13 @@ TEST_F(Deteccion, EachChoiceIsOneLineOnStandardOutput) {
             "NOMBRE: 4 bytes como mucho, la columna admite 40\n"
             "IMPORTE: coma decimal (2 valores)\n"
             "ALTA: DD/MM/YYYY (3 valores)\n"
-            "registros cortos: ninguno\n" +
-            m_dir / "out/EMPLEADOS.ctl" + "\n" + m_dir / ("out/EMPLEADOS" + extension) + "\n");
+            "registros cortos: ninguno\n");
+    EXPECT_EQ(r.Salida,
+              m_dir / "out/EMPLEADOS.ctl" + "\n" + m_dir / ("out/EMPLEADOS" + extension) + "\n");
+    // --silencio silences both.
+    const TResultado callado = generar("EMPLEADOS", ruta, {"--silencio"});
+    EXPECT_EQ(callado.Estado, 0);
+    EXPECT_EQ(callado.Salida + callado.Errores, "");
 }
 
 TEST_F(Deteccion, AnOptionGivenAlwaysWins) {
@@ -149,11 +154,11 @@ TEST_F(Deteccion, AnOptionGivenAlwaysWins) {
               conFinDeLinea("OPTIONS (SKIP=2)\nLOAD DATA\nCHARACTERSET WE8MSWIN1252\n"));
     EXPECT_NE(control.find("ALTA   DATE \"YYYY\""), std::string::npos);
     EXPECT_NE(
-        r.Salida.find("cabecera: sí, la primera línea nombra las columnas (se usa lo dado)\n"),
+        r.Errores.find("cabecera: sí, la primera línea nombra las columnas (se usa lo dado)\n"),
         std::string::npos)
-        << r.Salida;
-    EXPECT_NE(r.Salida.find("ALTA: DD/MM/YYYY (2 valores) (se usa lo dado)\n"), std::string::npos)
-        << r.Salida;
+        << r.Errores;
+    EXPECT_NE(r.Errores.find("ALTA: DD/MM/YYYY (2 valores) (se usa lo dado)\n"), std::string::npos)
+        << r.Errores;
 
     // The common mask given: no column gets a mask of its own.
     ASSERT_EQ(generar("EMPLEADOS", ruta, {"--formato-fecha", "DD-MON-YY"}).Estado, 0);
@@ -174,27 +179,28 @@ TEST_F(Deteccion, ABoundedSampleByDefaultAndTheWholeFileOnRequest) {
         datos += std::to_string(i) + ";Ana;3;" + (i < 10000 ? "01/02/2024" : "25/02/2024") + "\n";
     const std::string ruta = plano(datos);
     const TResultado muestra = generar("EMPLEADOS", ruta);
-    EXPECT_NE(muestra.Salida.find("EMPLEADOS: 10.000 líneas leídas de "), std::string::npos);
+    EXPECT_NE(muestra.Errores.find("EMPLEADOS: 10.000 líneas leídas de "), std::string::npos);
     EXPECT_NE(
-        muestra.Salida.find("ALTA: ambigua: ningún valor pasa de 12, no se sabe si el día va "
-                            "primero; se deja la máscara común \"DD MM YYYY\" (10.000 valores)"),
+        muestra.Errores.find("ALTA: ambigua: ningún valor pasa de 12, no se sabe si el día va "
+                             "primero; se deja la máscara común \"DD MM YYYY\" (10.000 valores)"),
         std::string::npos)
-        << muestra.Salida;
+        << muestra.Errores;
     const TResultado todo = generar("EMPLEADOS", ruta, {"--lineas", "todas"});
-    EXPECT_NE(todo.Salida.find("ALTA: DD/MM/YYYY (10.050 valores)"), std::string::npos)
-        << todo.Salida;
+    EXPECT_NE(todo.Errores.find("ALTA: DD/MM/YYYY (10.050 valores)"), std::string::npos)
+        << todo.Errores;
     EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("ALTA   DATE \"DD/MM/YYYY\""),
               std::string::npos);
 }
 
-TEST_F(Deteccion, ComprobarReportsTheSameAndWritesNothing) {
+TEST_F(Deteccion, ComprobarChoosesTheSameAndWritesNothing) {
     const std::string ruta = plano(muestras[0].datos);
     const TResultado r =
         ejecutar({"comprobar", "--tabla", "EMPLEADOS", "--archivo-plano", ruta, "--detectar"});
-    EXPECT_NE(r.Salida.find("EMPLEADOS: 4 líneas leídas de " + ruta + "\nterminador: punto-y-coma"),
-              std::string::npos)
-        << r.Salida;
-    EXPECT_NE(r.Salida.find("ALTA: DD/MM/YYYY (3 valores)\n"), std::string::npos);
+    EXPECT_NE(
+        r.Errores.find("EMPLEADOS: 4 líneas leídas de " + ruta + "\nterminador: punto-y-coma"),
+        std::string::npos)
+        << r.Errores;
+    EXPECT_NE(r.Errores.find("ALTA: DD/MM/YYYY (3 valores)\n"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
 
     // Over a file longer than the sample, the same lines as generar's, by default and with
@@ -208,14 +214,11 @@ TEST_F(Deteccion, ComprobarReportsTheSameAndWritesNothing) {
         std::vector<std::string> argumentos = {"comprobar",       "--tabla", "EMPLEADOS",
                                                "--archivo-plano", largo,     "--detectar"};
         argumentos.insert(argumentos.end(), lineas.begin(), lineas.end());
-        const std::string comprobado = ejecutar(argumentos).Salida;
-        const std::string generado = generar("EMPLEADOS", largo, lineas).Salida;
-        const std::string elecciones = generado.substr(0, generado.find(m_dir / "out"));
-        EXPECT_EQ(comprobado.substr(0, elecciones.size()), elecciones) << comprobado;
-        EXPECT_NE(
-            comprobado.find("EMPLEADOS: 10.050 líneas leídas de " + largo + ", 0 con hallazgos"),
-            std::string::npos)
-            << comprobado;
+        const TResultado comprobado = ejecutar(argumentos);
+        EXPECT_EQ(comprobado.Errores, generar("EMPLEADOS", largo, lineas).Errores);
+        EXPECT_EQ(comprobado.Salida, "EMPLEADOS: 10.050 registros leídos de " + largo +
+                                         ": 0 saltados, 10.050 se cargarían, 0 se rechazarían\n");
+        EXPECT_EQ(comprobado.Estado, 0);
     }
 }
 
@@ -227,8 +230,7 @@ TEST_F(Deteccion, ComprobarChecksByTheChoicesGenerarMakes) {
         // do not fit the common mask it keeps.
         const bool Fracciones = m.cambios;
         EXPECT_EQ(r.Estado, Fracciones ? 1 : 0) << m.nombre << "\n" << r.Salida;
-        EXPECT_NE(r.Salida.find(Fracciones ? "(MOMENTO) no casa con la máscara \"DD MM YYYY\""
-                                           : ", 0 con hallazgos"),
+        EXPECT_NE(r.Salida.find(Fracciones ? "(MOMENTO): ORA-01843" : " 0 se rechazarían\n"),
                   std::string::npos)
             << m.nombre << "\n"
             << r.Salida;
