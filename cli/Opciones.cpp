@@ -114,6 +114,11 @@ std::vector<TOpcion> OpcionesDelArchivoPlano() {
          "la máscara de las columnas de fecha (por omisión \"" + Inicio.FormatoFecha +
              "\"); comprobar sabe de DD, MM, YY, YYYY, MON, HH24, MI, SS y separadores",
          [](TOpciones& o, const std::string& v) { o.Carga.Dadas.FormatoFecha = v; }},
+        {"--control", "RUTA", false, true,
+         "lee el archivo plano como lo dice este archivo de control, que escribió generar (o una "
+         "edición suya con las mismas cláusulas); la tabla y el archivo plano son los suyos si no "
+         "se dan",
+         [](TOpciones& o, const std::string& v) { o.Control = NoVacio("--control", v); }},
         {"--lineas", "N|todas", true, true,
          "lee solo las N primeras líneas del archivo plano, o todas (comprobar: por omisión "
          "todo el archivo; --detectar, con las dos órdenes: por omisión las " +
@@ -368,7 +373,13 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
         throw ErrorDeUso("--lineas no sirve con generar");
     if (Vistas.count("--lineas"))
         Resultado.Carga.LineasDeteccion = Resultado.Lineas;
-    if (!Resultado.Todas && Resultado.Tablas.empty())
+    const TOpcionesCarga& Carga = Resultado.Carga;
+    if (Resultado.Control &&
+        (Carga.Dadas.Alguna() || Carga.Detectar || Carga.Control.TrailingNullcols ||
+         Carga.Control.ComaDecimal || Carga.Control.LongitudLob > 0))
+        throw ErrorDeUso("--control no va con las opciones que dicen cómo leer el archivo "
+                         "plano: las da el archivo de control");
+    if (!Resultado.Todas && Resultado.Tablas.empty() && !Resultado.Control)
         throw ErrorDeUso(Resultado.Orden == TOrden::generar ? "falta --tabla o --todas"
                                                             : "falta --tabla");
     return Resultado;

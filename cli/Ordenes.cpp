@@ -10,9 +10,11 @@
 #include "generation/DecisionCarga.h"
 #include "generation/Descripcion.h"
 #include "generation/EscribirArchivos.h"
+#include "generation/LecturaControl.h"
 #include "generation/NombresArchivo.h"
 #include "generation/Validacion.h"
 #include "runtime/Directories.h"
+#include "runtime/FileReading.h"
 #include "runtime/HostProfile.h"
 #include "runtime/InputFile.h"
 #include "runtime/Paths.h"
@@ -290,34 +292,71 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
     return Fallos == 0 ? 0 : 1;
 }
 
+// The control file of --control, read; any failure ends the run.
+TControlLeido LeerControl(const std::string& Ruta) {
+    std::optional<std::string> Texto;
+    try {
+        Texto = runtime::readRegularFile(Ruta, LongitudMaximaLinea);
+    } catch (const runtime::ReadError& Error) {
+        throw ErrorDeLaOrden("no se pudo leer el archivo de control " + Ruta + ": " + Error.what());
+    }
+    if (!Texto)
+        throw ErrorDeLaOrden("no existe el archivo de control " + Ruta);
+    try {
+        return LeerArchivoControl(*Texto);
+    } catch (const std::runtime_error& Error) {
+        throw ErrorDeLaOrden("el archivo de control " + Ruta + ", " + Error.what());
+    }
+}
+
 int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores) {
     bool Hallado = false;
+    const std::optional<TControlLeido> DelControl =
+        Opciones.Control ? std::optional(LeerControl(*Opciones.Control)) : std::nullopt;
+    std::vector<std::string> Tablas = Opciones.Tablas;
+    if (Tablas.empty() && DelControl)
+        Tablas.push_back(DelControl->Tabla);
 
     const std::optional<std::string> Fallo = Conectar(Opciones.Datos.Alias);
     database::Query Consulta;
-    const int Fallos = ParaCadaTabla(
-        Opciones.Tablas, Fallo, Salida, Errores, false, [&](const std::string& Tabla) {
+    const int Fallos =
+        ParaCadaTabla(Tablas, Fallo, Salida, Errores, false, [&](const std::string& Tabla) {
             TDatosGeneracion Datos = Opciones.Datos;
             Datos.Tabla = Tabla;
             try {
-                Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
+                Datos.ArchivoPlano = DelControl && Opciones.Datos.ArchivoPlano.empty()
+                                         ? DelControl->ArchivoPlano
+                                         : ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
                 if (runtime::trim(Datos.ArchivoPlano).empty())
                     throw std::runtime_error("Archivo Plano Inválido");
             } catch (const std::exception& Error) {
                 throw ErrorDeTabla("no se puede comprobar", Error);
             }
             const TTablaCarga Descrita = TablaDe(Consulta, Datos);
-            std::optional<TDeteccion> Deteccion;
-            if (Opciones.Carga.Detectar)
-                Deteccion = Detectar(Descrita.Columnas, Opciones, Datos, Errores);
-            TOpcionesControl Control = Opciones.Carga.Control;
-            DecidirElecciones(Opciones.Carga.Dadas, Deteccion ? &*Deteccion : nullptr, Datos,
-                              Control);
+            TFormaRegistros Forma;
+            std::vector<TTratamiento> Columnas;
+            if (DelControl) {
+                try {
+                    Columnas = TratamientosDeControl(*DelControl, Descrita);
+                } catch (const std::runtime_error& Error) {
+                    throw ErrorDeTabla("el archivo de control " + *Opciones.Control +
+                                           " no casa con la tabla",
+                                       Error);
+                }
+                Forma = FormaDeControl(*DelControl);
+            } else {
+                std::optional<TDeteccion> Deteccion;
+                if (Opciones.Carga.Detectar)
+                    Deteccion = Detectar(Descrita.Columnas, Opciones, Datos, Errores);
+                TOpcionesControl Control = Opciones.Carga.Control;
+                DecidirElecciones(Opciones.Carga.Dadas, Deteccion ? &*Deteccion : nullptr, Datos,
+                                  Control);
+                Forma = FormaRegistros(Datos, Control);
+                Columnas = Tratamientos(Descrita, Datos, Control);
+            }
             const char* NlsLang = std::getenv("NLS_LANG");
-            const TLecturaPlano Lectura{FormaRegistros(Datos, Control),
-                                        TSesionCargador::DeNlsLang(NlsLang ? NlsLang : ""),
+            const TLecturaPlano Lectura{Forma, TSesionCargador::DeNlsLang(NlsLang ? NlsLang : ""),
                                         Opciones.Lineas};
-            const std::vector<TTratamiento> Columnas = Tratamientos(Descrita, Datos, Control);
             TInformeComprobacion Informe(Tabla, Salida, Opciones.Json);
             const TResumenPlano Resumen =
                 LeerPlano(Datos.ArchivoPlano, [&](const TLectorPlano& Leer) {

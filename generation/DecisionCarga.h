@@ -24,6 +24,11 @@ struct TEleccionesDadas {
     std::optional<std::string> FormatoFecha;            // the common mask
     std::map<std::string, std::string> FormatosColumna; // by column, as the database names it
     std::optional<std::string> FormatoTimestamp;
+
+    bool Alguna() const {
+        return Terminador || IncluirOptionally || Saltar || FinDeRegistroCrLf || JuegoCaracteres ||
+               FormatoFecha || !FormatosColumna.empty() || FormatoTimestamp;
+    }
 };
 
 // Puts each choice into the run's inputs and options: the given one, else the one `Deteccion`

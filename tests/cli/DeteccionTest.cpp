@@ -237,6 +237,35 @@ TEST_F(Deteccion, ComprobarChecksByTheChoicesGenerarMakes) {
     }
 }
 
+TEST_F(Deteccion, ComprobarByTheControlFileGenerarWroteReadsAsDetectionChose) {
+    for (const Muestra& m : muestras) {
+        if (m.cambios)
+            continue;
+        const std::string ruta = plano(m.datos);
+        ASSERT_EQ(generar("EMPLEADOS", ruta).Estado, 0) << m.nombre;
+        const TResultado detectado =
+            ejecutar({"comprobar", "--tabla", "EMPLEADOS", "--archivo-plano", ruta, "--detectar",
+                      "--json", "--silencio"});
+        const TResultado porControl =
+            ejecutar({"comprobar", "--control", m_dir / "out/EMPLEADOS.ctl", "--json"});
+        EXPECT_EQ(porControl.Estado, 0) << m.nombre << "\n" << porControl.Salida;
+        EXPECT_EQ(porControl.Salida, detectado.Salida) << m.nombre;
+        EXPECT_EQ(porControl.Errores + detectado.Errores, "");
+    }
+    EXPECT_EQ(ejecutar({"comprobar", "--control", m_dir / "no.ctl"}).Errores,
+              "lindqual-cli: no existe el archivo de control " + m_dir / "no.ctl" + "\n");
+    writeFile(m_dir / "mano.ctl", "LOAD DATA\nINFILE \"x\"\nINTO TABLE EMPLEADOS APPEND\n"
+                                  "FIELDS TERMINATED BY \";\"\n(CODIGO POSITION(1:2))\n");
+    const TResultado mano = ejecutar({"comprobar", "--control", m_dir / "mano.ctl"});
+    EXPECT_EQ(mano.Estado, 1);
+    EXPECT_EQ(mano.Errores, "lindqual-cli: el archivo de control " + m_dir / "mano.ctl" +
+                                ", línea 5: se esperaba \")\", no POSITION; comprobar solo lee "
+                                "las cláusulas que generar escribe\n");
+    const TResultado uso =
+        ejecutar({"comprobar", "--control", m_dir / "mano.ctl", "--terminador", "coma"});
+    EXPECT_EQ(uso.Estado, 2);
+}
+
 TEST_F(Deteccion, AFlatFileThatCannotBeReadFailsItsTable) {
     const TResultado r = generar("EMPLEADOS", m_dir / "no-existe.txt");
     EXPECT_EQ(r.Estado, 1);
