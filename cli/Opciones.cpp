@@ -256,20 +256,6 @@ void ComprobarJuntas(const std::set<std::string>& Vistas) {
     }
 }
 
-// Every option, group by group in the order the help lists them; a new group is one more entry.
-const std::vector<TOpcion>& Opciones() {
-    static const std::vector<TOpcion> Todas = [] {
-        std::vector<TOpcion> Unidas;
-        for (auto Grupo :
-             {OpcionesDeLasTablas, OpcionesDelArchivoPlano, OpcionesDelCargador, OpcionesDeCarga}) {
-            std::vector<TOpcion> Del = Grupo();
-            Unidas.insert(Unidas.end(), Del.begin(), Del.end());
-        }
-        return Unidas;
-    }();
-    return Todas;
-}
-
 const char* NombreOrden(TOrden Orden) {
     return Orden == TOrden::generar ? "generar" : "comprobar";
 }
@@ -279,7 +265,7 @@ bool SirveCon(const TOpcion& Opcion, TOrden Orden) {
 }
 
 const TOpcion& Buscar(const std::string& Nombre, TOrden Orden) {
-    for (const TOpcion& Opcion : Opciones()) {
+    for (const TOpcion& Opcion : TablaDeOpciones()) {
         if (Nombre == Opcion.Nombre) {
             if (!SirveCon(Opcion, Orden))
                 throw ErrorDeUso(Nombre + " no sirve con " + NombreOrden(Orden));
@@ -298,6 +284,20 @@ bool EsOpcion(const std::string& Argumento) {
 }
 
 } // namespace
+
+// Every option, group by group in the order the help lists them; a new group is one more entry.
+const std::vector<TOpcion>& TablaDeOpciones() {
+    static const std::vector<TOpcion> Todas = [] {
+        std::vector<TOpcion> Unidas;
+        for (auto Grupo :
+             {OpcionesDeLasTablas, OpcionesDelArchivoPlano, OpcionesDelCargador, OpcionesDeCarga}) {
+            std::vector<TOpcion> Del = Grupo();
+            Unidas.insert(Unidas.end(), Del.begin(), Del.end());
+        }
+        return Unidas;
+    }();
+    return Todas;
+}
 
 TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
     TOpciones Resultado;
@@ -410,7 +410,7 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
              "LINDQUAL_PASSWORD_BD o se pide en la terminal, una vez "
              "por alias. Un usuario rechazado no se vuelve a intentar.\n\n"
              "Opciones:\n";
-    for (const TOpcion& Opcion : Opciones()) {
+    for (const TOpcion& Opcion : TablaDeOpciones()) {
         if (Orden && !SirveCon(Opcion, *Orden))
             continue;
         std::string Linea = std::string("  ") + Opcion.Nombre;

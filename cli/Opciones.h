@@ -62,6 +62,9 @@ struct TOpcion {
     bool Repetible = false;
 };
 
+// Every option, in the order the help lists them.
+const std::vector<TOpcion>& TablaDeOpciones();
+
 // The order and its options from the arguments after the program name.
 TOpciones LeerOpciones(const std::vector<std::string>& Argumentos);
 
