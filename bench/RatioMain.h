@@ -25,17 +25,31 @@ private:
     std::map<std::string, double> m_times;
 };
 
-inline int runWithRatio(int argc, char** argv, std::vector<const char*> subjects,
-                        const char* baseline, double aim) {
+// One subject measured against its baseline, and the most times slower it may be.
+struct Ratio {
+    const char* subject;
+    const char* baseline;
+    double aim;
+};
+
+inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double base = reporter.time(baseline);
-    for (const char* subject : subjects) {
-        if (base > 0 && reporter.time(subject) > 0)
-            std::printf("ratio %s / %s = %.2f (aim: at most %.1f)\n", subject, baseline,
-                        reporter.time(subject) / base, aim);
+    for (const Ratio& r : ratios) {
+        const double base = reporter.time(r.baseline);
+        if (base > 0 && reporter.time(r.subject) > 0)
+            std::printf("ratio %s / %s = %.2f (aim: at most %.1f)\n", r.subject, r.baseline,
+                        reporter.time(r.subject) / base, r.aim);
     }
     benchmark::Shutdown();
     return 0;
+}
+
+inline int runWithRatio(int argc, char** argv, std::vector<const char*> subjects,
+                        const char* baseline, double aim) {
+    std::vector<Ratio> ratios;
+    for (const char* subject : subjects)
+        ratios.push_back({subject, baseline, aim});
+    return runWithRatios(argc, argv, ratios);
 }

@@ -74,8 +74,9 @@ std::size_t PartirCampos(const char* Texto, std::size_t Longitud, const TPartido
                 }
                 Abierta = false;
                 p = BuscarTerminador(q + 1);
+                // Whitespace, a CR among it, may stand between the quote and the terminator.
                 for (const char* r = q + 1; r < p; ++r)
-                    Leido.Sobrante = Leido.Sobrante || !EsBlanco(*r);
+                    Leido.Sobrante = Leido.Sobrante || !(EsBlanco(*r) || *r == '\r');
                 break;
             }
             Leido.Final = p;

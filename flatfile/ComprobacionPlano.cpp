@@ -33,6 +33,8 @@ public:
                                           Lectura.Forma.Terminador.value_or('\0'),
                                           Lectura.Forma.Comillas} {
         for (const TTratamiento& Columna : Columnas) {
+            m_maximos.push_back(Columna.LongitudCampo > 0 ? Columna.LongitudCampo
+                                                          : LongitudPorOmision);
             m_mascaras.emplace_back();
             if (Columna.Columna.Clase != TClaseColumna::fecha)
                 continue;
@@ -162,7 +164,11 @@ private:
         bool Abierta = false;
         const std::size_t Numero = PartirCampos(
             Texto, Longitud, m_partido, m_valor, Abierta,
-            [&](std::size_t n) { return n < m_columnas.size(); },
+            [&](std::size_t n) {
+                return n < m_columnas.size() &&
+                       (m_columnas[n].Columna.Clase == TClaseColumna::numero ||
+                        m_columnas[n].Columna.Clase == TClaseColumna::fecha);
+            },
             [&](const TCampoPlano& Leido) { Campo(Leido, Abierta); });
         if (m_rechazo)
             return;
@@ -183,65 +189,75 @@ private:
         }
     }
 
+    // The first thing the loader rejects the field for, or nothing; most fields pass, so the
+    // finding is made only for those that do not.
     void Campo(const TCampoPlano& Leido, bool Abierta) {
         if (Leido.Numero >= m_columnas.size() || m_rechazo)
             return;
         const TTratamiento& Columna = m_columnas[Leido.Numero];
-        THallazgo h = De(TClaseHallazgo::sinSegundaComilla);
-        h.Campo = Leido.Numero + 1;
-        h.Columna = &Columna.Columna;
         const std::string_view Valor(Leido.Valor,
                                      static_cast<std::size_t>(Leido.Final - Leido.Valor));
-        h.Valor = Valor;
-        const auto Rechazar = [&](TClaseHallazgo Clase, const char* Error) {
-            h.Clase = Clase;
-            h.Error = Error;
-            Rechazo(h);
-        };
-        if (Abierta && Leido.Entrecomillado)
-            return Rechazar(TClaseHallazgo::sinSegundaComilla,
-                            "second enclosure string not present");
-        if (Leido.Sobrante)
-            return Rechazar(TClaseHallazgo::sinTerminador,
-                            "no terminator found after TERMINATED and ENCLOSED field");
+        TClaseHallazgo Clase = TClaseHallazgo::clases;
+        const char* Error = nullptr;
+        std::size_t Tope = 0;
         // Oracle Database Utilities, "Maximum Length of Delimited Data" and "CHAR".
-        const std::size_t Maximo =
-            Columna.LongitudCampo > 0 ? Columna.LongitudCampo : LongitudPorOmision;
-        if (Leido.Longitud > Maximo) {
-            h.Cuenta = Leido.Longitud;
-            h.Tope = Maximo;
-            return Rechazar(TClaseHallazgo::campoLargo,
-                            "Field in data file exceeds maximum length");
+        const std::size_t Maximo = m_maximos[Leido.Numero];
+        if (Abierta && Leido.Entrecomillado) {
+            Clase = TClaseHallazgo::sinSegundaComilla;
+            Error = "second enclosure string not present";
+        } else if (Leido.Sobrante) {
+            Clase = TClaseHallazgo::sinTerminador;
+            Error = "no terminator found after TERMINATED and ENCLOSED field";
+        } else if (Leido.Longitud > Maximo) {
+            Clase = TClaseHallazgo::campoLargo;
+            Error = "Field in data file exceeds maximum length";
+            Tope = Maximo;
+        } else {
+            switch (Columna.Columna.Clase) {
+            case TClaseColumna::texto:
+            case TClaseColumna::lob:
+                if (Columna.Columna.Longitud > 0 && Leido.Longitud > Columna.Columna.Longitud) {
+                    Clase = TClaseHallazgo::valorLargo;
+                    Error = "ORA-12899: value too large for column";
+                    Tope = Columna.Columna.Longitud;
+                } else if (!Valor.empty() && Valor.back() == '\r' && !m_finCrLf &&
+                           Leido.Numero + 1 == m_columnas.size()) {
+                    Clase = TClaseHallazgo::crEnDato;
+                }
+                break;
+            case TClaseColumna::numero:
+                if ((Error = ErrorNumero(Valor, Columna.Numero, m_lectura.Sesion)))
+                    Clase = TClaseHallazgo::numero;
+                break;
+            case TClaseColumna::fecha:
+                if (const auto& Mascara = m_mascaras[Leido.Numero];
+                    Mascara && (Error = Mascara->Error(Valor, m_lectura.Sesion)))
+                    Clase = TClaseHallazgo::fecha;
+                break;
+            case TClaseColumna::otra:
+                break;
+            }
         }
-        switch (Columna.Columna.Clase) {
-        case TClaseColumna::texto:
-        case TClaseColumna::lob:
-            if (Columna.Columna.Longitud > 0 && Leido.Longitud > Columna.Columna.Longitud) {
-                h.Cuenta = Leido.Longitud;
-                h.Tope = Columna.Columna.Longitud;
-                return Rechazar(TClaseHallazgo::valorLargo,
-                                "ORA-12899: value too large for column");
-            }
-            if (!Valor.empty() && Valor.back() == '\r' && !m_finCrLf &&
-                Leido.Numero + 1 == m_columnas.size()) {
-                h.Clase = TClaseHallazgo::crEnDato;
-                m_receptor(h);
-            }
-            break;
-        case TClaseColumna::numero:
-            if (const char* Error = ErrorNumero(Valor, Columna.Numero, m_lectura.Sesion))
-                return Rechazar(TClaseHallazgo::numero, Error);
-            break;
-        case TClaseColumna::fecha:
-            if (const auto& Mascara = m_mascaras[Leido.Numero]) {
-                h.Mascara = Columna.Mascara;
-                if (const char* Error = Mascara->Error(Valor, m_lectura.Sesion))
-                    return Rechazar(TClaseHallazgo::fecha, Error);
-            }
-            break;
-        case TClaseColumna::otra:
-            break;
-        }
+        if (Clase != TClaseHallazgo::clases)
+            Hallazgo(Clase, Leido, Valor, Error, Tope);
+    }
+
+    void Hallazgo(TClaseHallazgo Clase, const TCampoPlano& Leido, std::string_view Valor,
+                  const char* Error, std::size_t Tope) {
+        const TTratamiento& Columna = m_columnas[Leido.Numero];
+        THallazgo h = De(Clase);
+        h.Campo = Leido.Numero + 1;
+        h.Columna = &Columna.Columna;
+        h.Valor = Valor;
+        h.Error = Error;
+        h.Cuenta = Leido.Longitud;
+        h.Tope = Tope;
+        if (Clase == TClaseHallazgo::fecha)
+            h.Mascara = Columna.Mascara;
+        if (Rechaza(Clase))
+            Rechazo(h);
+        else
+            m_receptor(h);
     }
 
     const std::vector<TTratamiento>& m_columnas;
@@ -249,6 +265,7 @@ private:
     const std::function<void(const THallazgo&)>& m_receptor;
     const TPartidoCampos m_partido;
     std::vector<std::optional<TMascaraFecha>> m_mascaras; // for the date columns whose mask reads
+    std::vector<std::size_t> m_maximos;                   // the longest field the loader takes
     std::string m_valor;
     std::string m_partida; // a record of several lines, or one whose CR is data
     bool m_truncada = false;
