@@ -35,6 +35,8 @@ public:
         for (const TTratamiento& Columna : Columnas) {
             m_maximos.push_back(Columna.LongitudCampo > 0 ? Columna.LongitudCampo
                                                           : LongitudPorOmision);
+            m_convierte.push_back(Columna.Columna.Clase == TClaseColumna::numero ||
+                                  Columna.Columna.Clase == TClaseColumna::fecha);
             m_mascaras.emplace_back();
             if (Columna.Columna.Clase != TClaseColumna::fecha)
                 continue;
@@ -153,10 +155,10 @@ private:
             [&](const TCampoPlano& Campo) {
                 const std::string_view Valor =
                     SinBlancos({Campo.Valor, static_cast<std::size_t>(Campo.Final - Campo.Valor)});
-                Nombres = Nombres && Campo.Numero < m_columnas.size() &&
+                Nombres = Nombres && Campo.Numero < m_numeroColumnas &&
                           IgualSinMayusculas(Valor, m_columnas[Campo.Numero].Columna.Nombre);
             });
-        if (Nombres && !Abierta && Numero == m_columnas.size())
+        if (Nombres && !Abierta && Numero == m_numeroColumnas)
             m_receptor(De(TClaseHallazgo::cabecera));
     }
 
@@ -164,27 +166,23 @@ private:
         bool Abierta = false;
         const std::size_t Numero = PartirCampos(
             Texto, Longitud, m_partido, m_valor, Abierta,
-            [&](std::size_t n) {
-                return n < m_columnas.size() &&
-                       (m_columnas[n].Columna.Clase == TClaseColumna::numero ||
-                        m_columnas[n].Columna.Clase == TClaseColumna::fecha);
-            },
+            [&](std::size_t n) { return n < m_numeroColumnas && m_convierte[n]; },
             [&](const TCampoPlano& Leido) { Campo(Leido, Abierta); });
         if (m_rechazo)
             return;
-        if (Numero < m_columnas.size() && !m_columnas[Numero].PuedeFaltar) {
+        if (Numero < m_numeroColumnas && !m_columnas[Numero].PuedeFaltar) {
             // Oracle Database Utilities, "Handling Short Records with Missing Data".
             THallazgo h = De(TClaseHallazgo::faltanColumnas);
             h.Campo = Numero + 1;
             h.Columna = &m_columnas[Numero].Columna;
             h.Cuenta = Numero;
-            h.Tope = m_columnas.size();
+            h.Tope = m_numeroColumnas;
             h.Error = "Column not found before end of logical record (use TRAILING NULLCOLS)";
             Rechazo(h);
-        } else if (Numero > m_columnas.size()) {
+        } else if (Numero > m_numeroColumnas) {
             THallazgo h = De(TClaseHallazgo::camposDeMas);
             h.Cuenta = Numero;
-            h.Tope = m_columnas.size();
+            h.Tope = m_numeroColumnas;
             m_receptor(h);
         }
     }
@@ -192,7 +190,7 @@ private:
     // The first thing the loader rejects the field for, or nothing; most fields pass, so the
     // finding is made only for those that do not.
     void Campo(const TCampoPlano& Leido, bool Abierta) {
-        if (Leido.Numero >= m_columnas.size() || m_rechazo)
+        if (Leido.Numero >= m_numeroColumnas || m_rechazo)
             return;
         const TTratamiento& Columna = m_columnas[Leido.Numero];
         const std::string_view Valor(Leido.Valor,
@@ -221,7 +219,7 @@ private:
                     Error = "ORA-12899: value too large for column";
                     Tope = Columna.Columna.Longitud;
                 } else if (!Valor.empty() && Valor.back() == '\r' && !m_finCrLf &&
-                           Leido.Numero + 1 == m_columnas.size()) {
+                           Leido.Numero + 1 == m_numeroColumnas) {
                     Clase = TClaseHallazgo::crEnDato;
                 }
                 break;
@@ -261,11 +259,14 @@ private:
     }
 
     const std::vector<TTratamiento>& m_columnas;
+    // Read for every field: a vector's size divides by the size of its elements.
+    const std::size_t m_numeroColumnas = m_columnas.size();
     const TLecturaPlano& m_lectura;
     const std::function<void(const THallazgo&)>& m_receptor;
     const TPartidoCampos m_partido;
     std::vector<std::optional<TMascaraFecha>> m_mascaras; // for the date columns whose mask reads
     std::vector<std::size_t> m_maximos;                   // the longest field the loader takes
+    std::vector<char> m_convierte; // a number or a date: its value is wanted as read
     std::string m_valor;
     std::string m_partida; // a record of several lines, or one whose CR is data
     bool m_truncada = false;
