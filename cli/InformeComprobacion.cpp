@@ -76,9 +76,8 @@ void TInformeComprobacion::Final(const TResumenPlano& Resumen, const std::string
     }
     for (std::size_t Clase = 0; Clase < m_cuenta.size(); ++Clase) {
         if (m_cuenta[Clase] > m_muestras)
-            m_salida << Visible(m_tabla) << ": "
-                     << Plural(m_cuenta[Clase] - m_muestras, "más sin mostrar", "más sin mostrar")
-                     << ": " << Clases[Clase][1] << "\n";
+            m_salida << Visible(m_tabla) << ": " << Cantidad(m_cuenta[Clase] - m_muestras)
+                     << " más sin mostrar: " << Clases[Clase][1] << "\n";
     }
     std::string Linea = m_tabla + ": " +
                         Plural(Resumen.Registros, "registro leído", "registros leídos") + " de " +

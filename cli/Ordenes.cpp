@@ -5,6 +5,7 @@
 #include "cli/Json.h"
 #include "cli/TextoVisible.h"
 #include "database/Engine.h"
+#include "flatfile/Cantidad.h"
 #include "flatfile/ComprobacionPlano.h"
 #include "generation/ArchivoControl.h"
 #include "generation/DecisionCarga.h"
@@ -133,8 +134,8 @@ int ParaCadaTabla(const std::vector<std::string>& Tablas, const std::optional<st
     int Fallos = 0;
     for (std::size_t i = 0; i < Tablas.size(); ++i) {
         if (Progreso)
-            Salida << "[" << i + 1 << "/" << Tablas.size() << "] " << Visible(Tablas[i])
-                   << std::endl;
+            Salida << "[" << Cantidad(i + 1) << "/" << Cantidad(Tablas.size()) << "] "
+                   << Visible(Tablas[i]) << std::endl;
         try {
             if (Fallo)
                 throw std::runtime_error(*Fallo);
