@@ -195,15 +195,14 @@ const char* TMascaraFecha::Error(std::string_view Valor, const TSesionCargador& 
         case TElemento::yyyy:
         case TElemento::rrrr:
         case TElemento::yy:
-        case TElemento::rr:
-            if (p - Desde == 4 && Numero == 0)
-                return AnioCero;
+        case TElemento::rr: {
             // A year of two digits is in this century or the last, as RR or YY place it.
-            Anio = static_cast<int>(
-                p - Desde <= 2 && (Paso.Elemento == TElemento::yy || Paso.Elemento == TElemento::rr)
-                    ? 2000 + Numero
-                    : Numero);
-            break;
+            const bool DosCifras = p - Desde <= 2 && (Paso.Elemento == TElemento::yy ||
+                                                      Paso.Elemento == TElemento::rr);
+            if (Numero == 0 && !DosCifras)
+                return AnioCero;
+            Anio = static_cast<int>(DosCifras ? 2000 + Numero : Numero);
+        } break;
         case TElemento::hh24:
             if (Numero > 23)
                 return HoraFuera;

@@ -64,6 +64,9 @@ TEST(MascaraFecha, ValuesReadAsOracleReadsThem) {
          "ORA-01861: literal does not match format string"},
         {"YYYY-MM-DD", "0000-01-01",
          "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
+        {"YYYY-MM-DD", "0-01-01",
+         "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
+        {"YY-MM-DD", "00-01-01", nullptr},
         {"DD MM YYYY", "  01 02 2024 ", nullptr},
         {"DD MM YYYY", "", nullptr}, // a null
     };
