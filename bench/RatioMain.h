@@ -61,17 +61,31 @@ inline void printRatios(const char* subject, const char* baseline, const char* c
                     *std::max_element(ratios.begin(), ratios.end()), aim);
 }
 
-inline int runWithRatio(int argc, char** argv, std::vector<const char*> subjects,
-                        const char* baseline, double aim) {
+// One subject measured against its baseline, and the most times slower it may be.
+struct Ratio {
+    const char* subject;
+    const char* baseline;
+    double aim;
+};
+
+inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* subject : subjects) {
-        printRatios(subject, baseline, "wall", reporter.times(subject), reporter.times(baseline),
-                    aim);
-        printRatios(subject, baseline, "CPU", reporter.cpuTimes(subject),
-                    reporter.cpuTimes(baseline), aim);
+    for (const Ratio& r : ratios) {
+        printRatios(r.subject, r.baseline, "wall", reporter.times(r.subject),
+                    reporter.times(r.baseline), r.aim);
+        printRatios(r.subject, r.baseline, "CPU", reporter.cpuTimes(r.subject),
+                    reporter.cpuTimes(r.baseline), r.aim);
     }
     benchmark::Shutdown();
     return 0;
+}
+
+inline int runWithRatio(int argc, char** argv, std::vector<const char*> subjects,
+                        const char* baseline, double aim) {
+    std::vector<Ratio> ratios;
+    for (const char* subject : subjects)
+        ratios.push_back({subject, baseline, aim});
+    return runWithRatios(argc, argv, ratios);
 }

@@ -2,6 +2,7 @@
 
 #include "cli/TextoVisible.h"
 #include "flatfile/Cantidad.h"
+#include "flatfile/FormaFecha.h"
 #include "flatfile/MascaraFecha.h"
 #include "generation/ArchivoControl.h"
 #include "generation/DecisionCarga.h"

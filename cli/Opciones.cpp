@@ -129,6 +129,11 @@ std::vector<TOpcion> OpcionesDelArchivoPlano() {
          "la máscara de las columnas de fecha (por omisión \"" + Inicio.FormatoFecha +
              "\"); comprobar sabe de DD, MM, YY, YYYY, MON, HH24, MI, SS y separadores",
          [](TOpciones& o, const std::string& v) { o.Carga.Dadas.FormatoFecha = v; }},
+        {"--control", "RUTA", false, true,
+         "lee el archivo plano como lo dice este archivo de control, que escribió generar (o una "
+         "edición suya con las mismas cláusulas); la tabla y el archivo plano son los suyos si no "
+         "se dan",
+         [](TOpciones& o, const std::string& v) { o.Control = NoVacio("--control", v); }},
         {"--lineas", "N|todas", true, true,
          "lee solo las N primeras líneas del archivo plano, o todas (comprobar: por omisión "
          "todo el archivo; --detectar, con las dos órdenes: por omisión las " +
@@ -161,9 +166,14 @@ std::vector<TOpcion> OpcionesDelCargador() {
          [](TOpciones& o, const std::string& v) { o.Datos.Servidor = v; }},
         {"--usuario", "NOMBRE", true, false, "el usuario del cargador (sin omisión)",
          [](TOpciones& o, const std::string& v) { o.Datos.Usuario = v; }},
-        {"--silencio", "", true, false,
-         "no escribe la ruta de cada archivo escrito en la salida estándar",
+        {"--silencio", "", true, true,
+         "no escribe la ruta de cada archivo escrito en la salida estándar ni, con --detectar, "
+         "las elecciones en la de errores",
          [](TOpciones& o, const std::string&) { o.Silencio = true; }},
+        {"--json", "", true, true,
+         "la salida estándar en JSON, un objeto por línea: uno por hallazgo y uno de resumen por "
+         "tabla (las elecciones, las cuentas, los archivos escritos)",
+         [](TOpciones& o, const std::string&) { o.Json = true; }},
     };
 }
 
@@ -171,18 +181,18 @@ const TOpcionesControl InicioControl;
 
 const std::vector<std::string> NombresMetodo = ValoresDe(Metodos);
 
-// What the control file and the script get beyond the window's inputs: generar's, but for
-// --detectar, which comprobar reports without writing.
+// What the control file and the script get beyond the window's inputs. comprobar takes those
+// that change how the loader reads the file.
 std::vector<TOpcion> OpcionesDeCarga() {
     return {
-        {"--cabecera", "", true, false,
+        {"--cabecera", "", true, true,
          "la primera línea del archivo plano nombra las columnas: el cargador la salta",
          [](TOpciones& o, const std::string&) { o.Carga.Dadas.Saltar = 1; }},
-        {"--saltar", "N", true, false, "el cargador salta las N primeras líneas",
+        {"--saltar", "N", true, true, "el cargador salta las N primeras líneas",
          [](TOpciones& o, const std::string& v) {
              o.Carga.Dadas.Saltar = Cuenta(v, "--saltar", 0);
          }},
-        {"--trailing-nullcols", "", true, false,
+        {"--trailing-nullcols", "", true, true,
          "las columnas que faltan al final de un registro se cargan vacías",
          [](TOpciones& o, const std::string&) { o.Carga.Control.TrailingNullcols = true; }},
         {"--metodo", Lista(NombresMetodo), true, false,
@@ -192,17 +202,17 @@ std::vector<TOpcion> OpcionesDeCarga() {
              o.Carga.Control.Metodo =
                  static_cast<TMetodoCarga>(Indice(NombresMetodo, v, "--metodo"));
          }},
-        {"--juego-caracteres", "NOMBRE", true, false,
+        {"--juego-caracteres", "NOMBRE", true, true,
          "el juego de caracteres del archivo plano, como Oracle lo nombra (AL32UTF8, "
          "WE8ISO8859P1, ...)",
          [](TOpciones& o, const std::string& v) { o.Carga.Dadas.JuegoCaracteres = v; }},
-        {"--fin-de-registro", "lf|crlf", true, false,
+        {"--fin-de-registro", "lf|crlf", true, true,
          "cómo acaba cada registro; crlf para un archivo de Windows cargado en Unix (por omisión "
          "el del cargador)",
          [](TOpciones& o, const std::string& v) {
              o.Carga.Dadas.FinDeRegistroCrLf = Indice({"lf", "crlf"}, v, "--fin-de-registro") == 1;
          }},
-        {"--formato-fecha-columna", "COLUMNA=MASCARA", true, false,
+        {"--formato-fecha-columna", "COLUMNA=MASCARA", true, true,
          "la máscara de una columna de fecha en lugar de la común, la columna como la nombra la "
          "base de datos; se puede repetir",
          [](TOpciones& o, const std::string& v) {
@@ -215,13 +225,13 @@ std::vector<TOpcion> OpcionesDeCarga() {
                                   v.substr(0, Igual));
          },
          true},
-        {"--formato-timestamp", "MASCARA", true, false,
+        {"--formato-timestamp", "MASCARA", true, true,
          "las columnas TIMESTAMP de Oracle se cargan como TIMESTAMP con esta máscara",
          [](TOpciones& o, const std::string& v) { o.Carga.Dadas.FormatoTimestamp = v; }},
-        {"--coma-decimal", "", true, false,
+        {"--coma-decimal", "", true, true,
          "las columnas numéricas llevan coma decimal (y quizá puntos de millar)",
          [](TOpciones& o, const std::string&) { o.Carga.Control.ComaDecimal = true; }},
-        {"--longitud-lob", "N", true, false,
+        {"--longitud-lob", "N", true, true,
          "los valores de las columnas CLOB y NCLOB llegan a N bytes (por omisión 255)",
          [](TOpciones& o, const std::string& v) {
              o.Carga.Control.LongitudLob = Cuenta(v, "--longitud-lob", 1);
@@ -252,8 +262,8 @@ std::vector<TOpcion> OpcionesDeCarga() {
          "lee antes el archivo plano (véase --lineas) y elige por él lo que no se dio: "
          "terminador, cabecera, fin de registro, juego de caracteres, máscaras de fecha, coma "
          "decimal, registros cortos, comentarios antes de los registros; cada elección es una "
-         "línea en la salida estándar, y lo que el archivo no decide no se escribe (estado 3); "
-         "comprobar dice lo mismo sin escribir nada",
+         "línea en la salida de errores, y lo que el archivo no decide no se escribe (estado 3); "
+         "comprobar elige igual y comprueba con ello",
          [](TOpciones& o, const std::string&) { o.Carga.Detectar = true; }},
         {"--aceptar-conjetura", "", true, true,
          "con --detectar, donde el archivo no decide (día o mes primero, coma de millar o "
@@ -272,20 +282,6 @@ void ComprobarJuntas(const std::set<std::string>& Vistas) {
     }
 }
 
-// Every option, group by group in the order the help lists them; a new group is one more entry.
-const std::vector<TOpcion>& Opciones() {
-    static const std::vector<TOpcion> Todas = [] {
-        std::vector<TOpcion> Unidas;
-        for (auto Grupo :
-             {OpcionesDeLasTablas, OpcionesDelArchivoPlano, OpcionesDelCargador, OpcionesDeCarga}) {
-            std::vector<TOpcion> Del = Grupo();
-            Unidas.insert(Unidas.end(), Del.begin(), Del.end());
-        }
-        return Unidas;
-    }();
-    return Todas;
-}
-
 const char* NombreOrden(TOrden Orden) {
     return Orden == TOrden::generar ? "generar" : "comprobar";
 }
@@ -295,7 +291,7 @@ bool SirveCon(const TOpcion& Opcion, TOrden Orden) {
 }
 
 const TOpcion& Buscar(const std::string& Nombre, TOrden Orden) {
-    for (const TOpcion& Opcion : Opciones()) {
+    for (const TOpcion& Opcion : TablaDeOpciones()) {
         if (Nombre == Opcion.Nombre) {
             if (!SirveCon(Opcion, Orden))
                 throw ErrorDeUso(Nombre + " no sirve con " + NombreOrden(Orden));
@@ -314,6 +310,20 @@ bool EsOpcion(const std::string& Argumento) {
 }
 
 } // namespace
+
+// Every option, group by group in the order the help lists them; a new group is one more entry.
+const std::vector<TOpcion>& TablaDeOpciones() {
+    static const std::vector<TOpcion> Todas = [] {
+        std::vector<TOpcion> Unidas;
+        for (auto Grupo :
+             {OpcionesDeLasTablas, OpcionesDelArchivoPlano, OpcionesDelCargador, OpcionesDeCarga}) {
+            std::vector<TOpcion> Del = Grupo();
+            Unidas.insert(Unidas.end(), Del.begin(), Del.end());
+        }
+        return Unidas;
+    }();
+    return Todas;
+}
 
 TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
     TOpciones Resultado;
@@ -391,7 +401,13 @@ TOpciones LeerOpciones(const std::vector<std::string>& Argumentos) {
         Resultado.Carga.LineasDeteccion = Resultado.Lineas;
     if (Resultado.Carga.AceptarConjetura && !Resultado.Carga.Detectar)
         throw ErrorDeUso("--aceptar-conjetura va con --detectar");
-    if (!Resultado.Todas && Resultado.Tablas.empty())
+    const TOpcionesCarga& Carga = Resultado.Carga;
+    if (Resultado.Control &&
+        (Carga.Dadas.Alguna() || Carga.Detectar || Carga.Control.TrailingNullcols ||
+         Carga.Control.ComaDecimal || Carga.Control.LongitudLob > 0))
+        throw ErrorDeUso("--control no va con las opciones que dicen cómo leer el archivo "
+                         "plano: las da el archivo de control");
+    if (!Resultado.Todas && Resultado.Tablas.empty() && !Resultado.Control)
         throw ErrorDeUso(Resultado.Orden == TOrden::generar ? "falta --tabla o --todas"
                                                             : "falta --tabla");
     return Resultado;
@@ -414,18 +430,20 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
                  "Un valor dado que no sirve de nada en la ejecución se avisa en la salida de "
                  "errores.\n";
     if (!Orden || Orden == TOrden::comprobar)
-        Texto += "comprobar lee el archivo plano entero (o sus --lineas primeras) y avisa de lo "
-                 "que no casa con la tabla: número de campos, campos largos, fechas que no casan "
-                 "con la máscara, comillas sin cerrar, una cabecera, una marca de orden de bytes, "
-                 "un archivo vacío, finales de línea que el cargador leería de otro modo; muestra "
-                 "unos pocos hallazgos de cada clase y cuenta el resto; no cambia ningún "
-                 "archivo.\n";
+        Texto += "comprobar es el ensayo de la carga: lee el archivo plano entero (o sus --lineas "
+                 "primeras) como lo leería el cargador con el archivo de control que generar "
+                 "escribiría con las mismas opciones (o con el de --control), y dice de cada "
+                 "registro que rechazaría la línea, la columna y el motivo con las palabras del "
+                 "cargador; muestra unos pocos de cada clase, cuenta el resto y acaba con los "
+                 "registros leídos, saltados, que se cargarían y que se rechazarían; no cambia "
+                 "ningún archivo. La sesión del cargador (nombres de los meses, carácter "
+                 "decimal) es la de NLS_LANG.\n";
     Texto += "La password del cargador se toma de LINDQUAL_PASSWORD o se pide en la terminal "
              "(con --pedir-password o --cartera no hace falta); la de un alias de Oracle, de "
              "LINDQUAL_PASSWORD_BD o se pide en la terminal, una vez "
              "por alias. Un usuario rechazado no se vuelve a intentar.\n\n"
              "Opciones:\n";
-    for (const TOpcion& Opcion : Opciones()) {
+    for (const TOpcion& Opcion : TablaDeOpciones()) {
         if (Orden && !SirveCon(Opcion, *Orden))
             continue;
         std::string Linea = std::string("  ") + Opcion.Nombre;
@@ -443,10 +461,11 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
              "En Windows, la salida a una consola muestra sus acentos; redirigida a un archivo o "
              "a otro programa, sale en la página de códigos ANSI del sistema, la de los archivos "
              "que se escriben.\n\n"
-             "Estado de salida: 0 todo escrito (o comprobar no encontró nada), 1 alguna tabla "
-             "falló (o comprobar encontró algo), 2 uso incorrecto, 3 --detectar no pudo decidir "
-             "algo de alguna tabla (nombra la columna y las líneas) y, con generar, no escribió "
-             "esa tabla; una opción que lo decida, o --aceptar-conjetura, lo resuelve.\n";
+             "Estado de salida: 0 todo escrito (o, con comprobar, todo registro se cargaría), 1 "
+             "alguna tabla falló (o algún registro no se cargaría), 2 uso incorrecto, 3 "
+             "--detectar no pudo decidir algo de alguna tabla (nombra la columna y las líneas) y, "
+             "con generar, no escribió esa tabla; una opción que lo decida, o "
+             "--aceptar-conjetura, lo resuelve.\n";
     return Texto;
 }
 

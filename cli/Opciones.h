@@ -42,6 +42,8 @@ struct TOpciones {
     std::optional<std::string> UsuarioBd;
     std::optional<std::uintmax_t> Lineas; // the whole file when not given or with "todas"
     bool Silencio = false;
+    bool Json = false;
+    std::optional<std::string> Control; // comprobar: the control file to read the file by
     TOpcionesCarga Carga;
 };
 
@@ -61,6 +63,9 @@ struct TOpcion {
     std::function<void(TOpciones&, const std::string&)> Aplicar;
     bool Repetible = false;
 };
+
+// Every option, in the order the help lists them.
+const std::vector<TOpcion>& TablaDeOpciones();
 
 // The order and its options from the arguments after the program name.
 TOpciones LeerOpciones(const std::vector<std::string>& Argumentos);

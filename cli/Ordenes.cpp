@@ -2,18 +2,22 @@
 
 #include "cli/InformeComprobacion.h"
 #include "cli/InformeDeteccion.h"
+#include "cli/Json.h"
 #include "cli/TextoVisible.h"
 #include "cli/ValoresSinUso.h"
 #include "database/Engine.h"
+#include "flatfile/Cantidad.h"
 #include "flatfile/ComprobacionPlano.h"
 #include "generation/ArchivoControl.h"
 #include "generation/DecisionCarga.h"
 #include "generation/Descripcion.h"
 #include "generation/EscribirArchivos.h"
+#include "generation/LecturaControl.h"
 #include "generation/NombresArchivo.h"
 #include "generation/ReglasCargador.h"
 #include "generation/Validacion.h"
 #include "runtime/Directories.h"
+#include "runtime/FileReading.h"
 #include "runtime/HostProfile.h"
 #include "runtime/InputFile.h"
 #include "runtime/Paths.h"
@@ -173,8 +177,8 @@ int ParaCadaTabla(const std::vector<std::string>& Tablas, const std::optional<st
     int Fallos = 0;
     for (std::size_t i = 0; i < Tablas.size(); ++i) {
         if (Progreso)
-            Salida << "[" << i + 1 << "/" << Tablas.size() << "] " << Visible(Tablas[i])
-                   << std::endl;
+            Salida << "[" << Cantidad(i + 1) << "/" << Cantidad(Tablas.size()) << "] "
+                   << Visible(Tablas[i]) << std::endl;
         try {
             if (Fallo)
                 throw std::runtime_error(*Fallo);
@@ -248,12 +252,14 @@ template <typename TLeer> auto LeerPlano(const std::string& Plano, const TLeer& 
     }
 }
 
-// What --detectar finds in the flat file of Datos.Tabla, each choice written on `Salida`.
+// What --detectar finds in the flat file of Datos.Tabla, each choice a line on `Errores` unless
+// silenced: standard output holds only what a script reads.
 TDeteccion Detectar(const std::vector<TColumnaCarga>& Columnas, const TOpciones& Opciones,
-                    const TDatosGeneracion& Datos, std::ostream& Salida) {
+                    const TDatosGeneracion& Datos, std::ostream& Errores) {
+    std::ostream Nada(nullptr);
     return LeerPlano(Datos.ArchivoPlano, [&](const TLectorPlano& Leer) {
         return InformarDeteccion(Leer, Datos.Tabla, Datos.ArchivoPlano, Columnas, Opciones.Carga,
-                                 Datos, Salida);
+                                 Datos, Opciones.Silencio ? Nada : Errores);
     });
 }
 
@@ -311,6 +317,7 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
             Datos.Tabla = Tabla;
             Datos.ArchivoControl = NombreArchivoControl(Base.DirectorioBatch, Tabla, Perfil);
             TOpcionesControl Control = BaseControl;
+            std::string Elecciones;
             try {
                 Datos.ArchivoPlano = ArchivoPlanoDe(Plantilla, Tabla);
             } catch (const std::exception& Error) {
@@ -322,12 +329,14 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
                 TCargaPreparada Carga = PrepararCarga(Consulta, Datos, Control.Login);
                 if (Opciones.Carga.Detectar) {
                     const TDeteccion Deteccion =
-                        Detectar(Carga.Tabla.Columnas, Opciones, Carga.Datos, Salida);
+                        Detectar(Carga.Tabla.Columnas, Opciones, Carga.Datos, Errores);
                     NoSinDecidir(Deteccion, Opciones.Carga);
                     DecidirElecciones(Opciones.Carga.Dadas, &Deteccion, Carga.Datos, Control);
                 }
                 EscribirCarga(Carga, Control);
                 SinUso.Anotar(Carga.Tabla);
+                Elecciones = JsonElecciones(FormaRegistros(Carga.Datos, Control),
+                                            Tratamientos(Carga.Tabla, Carga.Datos, Control));
                 if (const auto Aviso = AvisoTerminadorBlanco(Carga.Datos))
                     Avisos.push_back(*Aviso);
             } catch (const ErrorDePaso& Error) {
@@ -341,7 +350,17 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
                                  " no existe (todavía)");
             for (const std::string& Aviso : Avisos)
                 Errores << Visible(Tabla + ": " + Aviso) << "\n" << std::flush;
-            if (!Opciones.Silencio)
+            if (Opciones.Json)
+                Salida << TObjetoJson()
+                              .Texto("tabla", Tabla)
+                              .Crudo("elecciones", Elecciones)
+                              .Crudo("archivos", "[" + CadenaJson(Datos.ArchivoControl) + "," +
+                                                     CadenaJson(NombreArchivoBatch(Datos, Perfil)) +
+                                                     "]")
+                              .Cerrado()
+                       << "\n"
+                       << std::flush;
+            else if (!Opciones.Silencio)
                 Salida << Datos.ArchivoControl << "\n"
                        << NombreArchivoBatch(Datos, Perfil) << "\n"
                        << std::flush;
@@ -353,10 +372,32 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
     return Fallos > 0 ? 1 : SinDecidir > 0 ? EstadoSinDecidir : 0;
 }
 
+// The control file of --control, read; any failure ends the run.
+TControlLeido LeerControl(const std::string& Ruta) {
+    std::optional<std::string> Texto;
+    try {
+        Texto = runtime::readRegularFile(Ruta, LongitudMaximaLinea);
+    } catch (const runtime::ReadError& Error) {
+        throw ErrorDeLaOrden("no se pudo leer el archivo de control " + Ruta + ": " + Error.what());
+    }
+    if (!Texto)
+        throw ErrorDeLaOrden("no existe el archivo de control " + Ruta);
+    try {
+        return LeerArchivoControl(*Texto);
+    } catch (const std::runtime_error& Error) {
+        throw ErrorDeLaOrden("el archivo de control " + Ruta + ", " + Error.what());
+    }
+}
+
 int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Errores) {
     bool Hallado = false;
     bool Dudas = false;
     int SinDecidir = 0;
+    const std::optional<TControlLeido> DelControl =
+        Opciones.Control ? std::optional(LeerControl(*Opciones.Control)) : std::nullopt;
+    std::vector<std::string> Tablas = Opciones.Tablas;
+    if (Tablas.empty() && DelControl)
+        Tablas.push_back(DelControl->Tabla);
 
     const std::optional<std::string> Fallo = Conectar(Opciones.Datos.Alias);
     TValoresSinUso SinUso(Opciones);
@@ -364,12 +405,14 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
         Avisar(Errores, SinUso.AlEmpezar());
     database::Query Consulta;
     const int Fallos = ParaCadaTabla(
-        Opciones.Tablas, Fallo, Salida, Errores, false,
+        Tablas, Fallo, Salida, Errores, false,
         [&](const std::string& Tabla) {
             TDatosGeneracion Datos = Opciones.Datos;
             Datos.Tabla = Tabla;
             try {
-                Datos.ArchivoPlano = ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
+                Datos.ArchivoPlano = DelControl && Opciones.Datos.ArchivoPlano.empty()
+                                         ? DelControl->ArchivoPlano
+                                         : ArchivoPlanoDe(Opciones.Datos.ArchivoPlano, Tabla);
                 if (runtime::trim(Datos.ArchivoPlano).empty())
                     throw std::runtime_error("Archivo Plano Inválido");
             } catch (const std::exception& Error) {
@@ -377,21 +420,38 @@ int Comprobar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Err
             }
             const TTablaCarga Descrita = TablaDe(Consulta, Datos);
             SinUso.Anotar(Descrita);
+            TFormaRegistros Forma;
+            std::vector<TTratamiento> Columnas;
             std::optional<TDeteccion> Deteccion;
-            if (Opciones.Carga.Detectar)
-                Deteccion = Detectar(Descrita.Columnas, Opciones, Datos, Salida);
-            TOpcionesControl Control = Opciones.Carga.Control;
-            DecidirElecciones(Opciones.Carga.Dadas, Deteccion ? &*Deteccion : nullptr, Datos,
-                              Control);
-            const TLecturaPlano Lectura{FormaRegistros(Datos, Control), Opciones.Lineas};
-            TInformeComprobacion Informe(Tabla, Salida);
+            if (DelControl) {
+                try {
+                    Columnas = TratamientosDeControl(*DelControl, Descrita);
+                } catch (const std::runtime_error& Error) {
+                    throw ErrorDeTabla("el archivo de control " + *Opciones.Control +
+                                           " no casa con la tabla",
+                                       Error);
+                }
+                Forma = FormaDeControl(*DelControl);
+            } else {
+                if (Opciones.Carga.Detectar)
+                    Deteccion = Detectar(Descrita.Columnas, Opciones, Datos, Errores);
+                TOpcionesControl Control = Opciones.Carga.Control;
+                DecidirElecciones(Opciones.Carga.Dadas, Deteccion ? &*Deteccion : nullptr, Datos,
+                                  Control);
+                Forma = FormaRegistros(Datos, Control);
+                Columnas = Tratamientos(Descrita, Datos, Control);
+            }
+            const char* NlsLang = std::getenv("NLS_LANG");
+            const TLecturaPlano Lectura{Forma, TSesionCargador::DeNlsLang(NlsLang ? NlsLang : ""),
+                                        Opciones.Lineas};
+            TInformeComprobacion Informe(Tabla, Salida, Opciones.Json);
             const TResumenPlano Resumen =
                 LeerPlano(Datos.ArchivoPlano, [&](const TLectorPlano& Leer) {
-                    return ComprobarPlano(Leer, Tratamientos(Descrita, Datos, Control), Lectura,
+                    return ComprobarPlano(Leer, Columnas, Lectura,
                                           [&](const THallazgo& h) { Informe.Hallazgo(h); });
                 });
-            Informe.Final(Resumen, Datos.ArchivoPlano);
-            Hallado = Hallado || Resumen.ConHallazgos > 0;
+            Informe.Final(Resumen, Datos.ArchivoPlano, JsonElecciones(Lectura.Forma, Columnas));
+            Hallado = Hallado || !Resumen.TodoCarga();
             // The check reads by the best guesses; what they are is left to be given.
             Dudas = Dudas || (Deteccion && !Opciones.Carga.AceptarConjetura &&
                               !DudasPendientes(Opciones.Carga.Dadas,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flatfile/Caracteres.h"
 #include "flatfile/Lineas.h"
 
 #include <cstddef>
@@ -19,12 +20,17 @@ struct TCampoPlano {
     const char* Valor;    // the value read, or the raw bytes where it was not asked for
     const char* Final;
     bool Entrecomillado;
+    bool Sobrante; // something but blanks between the closing quote and the terminator
 };
 
-// Splits one line into its fields and hands each to `Campo`; returns how many there were and sets
-// `Abierta` when an enclosure was not closed. An enclosed value's doubled quotes count once, and
-// what follows its closing quote, up to the terminator, belongs to it; where `QuiereValor(Numero)`
-// the value comes as read, gathered into `Valor`, otherwise only its length is right.
+// Splits one record into its fields and hands each to `Campo`; returns how many there were and
+// sets `Abierta` when an enclosure was not closed. Oracle Database Utilities, "Fields Using
+// OPTIONALLY ENCLOSED BY with TERMINATED BY": with the enclosure, blanks before a field are
+// skipped; a field that does not start with the quote runs to the terminator (or the record's
+// end); an enclosed one runs to its closing quote, two quotes in a row standing for one in the
+// data, and blanks after it up to the terminator are skipped. Without the enclosure a field is
+// everything up to the terminator. Where `QuiereValor(Numero)` an enclosed value comes as read,
+// gathered into `Valor`; otherwise only its length is right.
 template <typename TQuiere, typename TCampo>
 std::size_t PartirCampos(const char* Texto, std::size_t Longitud, const TPartidoCampos& Partido,
                          std::string& Valor, bool& Abierta, const TQuiere& QuiereValor,
@@ -33,11 +39,18 @@ std::size_t PartirCampos(const char* Texto, std::size_t Longitud, const TPartido
     const auto BuscarTerminador = [&](const char* Desde) {
         return Partido.HayTerminador ? BuscarByte(Desde, Fin, Partido.Terminador) : Fin;
     };
+    const auto EsBlancoSaltable = [&](char c) {
+        return EsBlanco(c) && !(Partido.HayTerminador && c == Partido.Terminador);
+    };
     const char* p = Texto;
     std::size_t Numero = 0;
     Abierta = false;
     for (;;) {
-        TCampoPlano Leido{Numero, 0, p, p, false};
+        if (Partido.Comillas) {
+            while (p < Fin && EsBlancoSaltable(*p))
+                ++p;
+        }
+        TCampoPlano Leido{Numero, 0, p, p, false, false};
         if (p < Fin && *p == '"' && Partido.Comillas) {
             Valor.clear();
             const bool Guardar = QuiereValor(Numero);
@@ -60,9 +73,10 @@ std::size_t PartirCampos(const char* Texto, std::size_t Longitud, const TPartido
                     continue;
                 }
                 Abierta = false;
-                const char* t = BuscarTerminador(q + 1);
-                Anadir(q + 1, t);
-                p = t;
+                p = BuscarTerminador(q + 1);
+                // Whitespace, a CR among it, may stand between the quote and the terminator.
+                for (const char* r = q + 1; r < p; ++r)
+                    Leido.Sobrante = Leido.Sobrante || !(EsBlanco(*r) || *r == '\r');
                 break;
             }
             Leido.Final = p;
@@ -77,7 +91,7 @@ std::size_t PartirCampos(const char* Texto, std::size_t Longitud, const TPartido
         }
         Campo(Leido);
         ++Numero;
-        if (p >= Fin)
+        if (p >= Fin || Abierta)
             return Numero;
         ++p; // the terminator
     }

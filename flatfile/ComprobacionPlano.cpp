@@ -3,20 +3,25 @@
 #include "flatfile/Campos.h"
 #include "flatfile/Cantidad.h"
 #include "flatfile/MascaraFecha.h"
+#include "flatfile/Numero.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 using TFinDeRegistro = runtime::HostProfile::RecordEnd;
 
 bool EsUtf8(const std::string& Juego) {
-    return Juego == "AL32UTF8" || Juego == "UTF8";
+    return IgualSinMayusculas(Juego, "AL32UTF8") || IgualSinMayusculas(Juego, "UTF8");
 }
 
-std::string DelCampo(const THallazgo& h) {
-    return "el campo " + Cantidad(h.Campo) + " (" + h.Columna->Nombre + ")";
+std::string DeLaColumna(const THallazgo& h) {
+    return "campo " + Cantidad(h.Campo) + " (" + h.Columna->Nombre + ")";
+}
+
+std::string Muestra(std::string_view Valor) {
+    constexpr std::size_t Tope = 40;
+    return "\"" + std::string(Valor.substr(0, Tope)) + (Valor.size() > Tope ? "..." : "") + "\"";
 }
 
 class TComprobacion {
@@ -27,193 +32,293 @@ public:
           m_receptor(Receptor), m_partido{Lectura.Forma.Terminador.has_value(),
                                           Lectura.Forma.Terminador.value_or('\0'),
                                           Lectura.Forma.Comillas} {
-        std::vector<std::string> Desconocidas;
         for (const TTratamiento& Columna : Columnas) {
+            m_maximos.push_back(Columna.LongitudCampo > 0 ? Columna.LongitudCampo
+                                                          : LongitudPorOmision);
+            m_convierte.push_back(Columna.Columna.Clase == TClaseColumna::numero ||
+                                  Columna.Columna.Clase == TClaseColumna::fecha);
             m_mascaras.emplace_back();
             if (Columna.Columna.Clase != TClaseColumna::fecha)
                 continue;
-            m_mascaras.back() = TMascaraFecha::Leer(Columna.Mascara);
-            if (!m_mascaras.back() && std::find(Desconocidas.begin(), Desconocidas.end(),
-                                                Columna.Mascara) == Desconocidas.end())
-                Desconocidas.push_back(Columna.Mascara);
-        }
-        for (const std::string& Mascara : Desconocidas) {
-            THallazgo Aviso{TClaseHallazgo::mascaraDesconocida};
-            Aviso.Mascara = Mascara;
-            m_receptor(Aviso);
+            m_mascaras.back() = TMascaraFecha::Leer(Columna.Mascara, Columna.Timestamp);
+            if (!m_mascaras.back()) {
+                THallazgo Aviso{TClaseHallazgo::mascaraDesconocida};
+                Aviso.Columna = &Columna.Columna;
+                Aviso.Mascara = Columna.Mascara;
+                m_receptor(Aviso);
+            }
         }
     }
 
+    // A line of the file, without its end. Oracle Database Utilities, "Stream Record Format":
+    // with "str '\r\n'" a record ends at CR LF and a bare LF is data; without it, at LF on UNIX,
+    // a CR before it being data, and on Windows at whichever of LF and CR LF the file's first
+    // record ends with.
     void Linea(const char* Texto, std::size_t Longitud, TFinLinea Fin, bool Truncada) {
-        ++m_resumen.Lineas;
-        m_hallazgos = false;
-        if (m_resumen.Lineas == 1) {
-            m_crLfTermina = m_lectura.Forma.FinCrLf || Fin == TFinLinea::crLf;
-            if (std::string_view(Texto, Longitud).substr(0, MarcaBom.size()) == MarcaBom) {
-                // Oracle Database Utilities, "Using Byte Order Marks (BOMs)": a loader reading
-                // UTF-8 skips the mark; any other character set reads it as data.
-                if (!EsUtf8(m_lectura.Forma.JuegoCaracteres))
-                    Hallazgo(TClaseHallazgo::bom);
-                Texto += MarcaBom.size();
-                Longitud -= MarcaBom.size();
-            }
+        ++m_lineas;
+        if (m_lineas == 1)
+            m_finCrLf = m_lectura.Forma.FinCrLf ||
+                        (m_lectura.Forma.FinDelCargador == TFinDeRegistro::firstFound &&
+                         Fin == TFinLinea::crLf);
+        if (m_partida.empty() && !m_truncada)
+            m_lineaRegistro = m_lineas;
+        m_truncada = m_truncada || Truncada;
+        if (m_finCrLf && Fin == TFinLinea::lf) {
+            Juntar(Texto, Longitud);
+            Juntar("\n", 1);
+            return;
         }
-        FinDeLinea(Fin);
-        if (Truncada) {
-            THallazgo Larga = De(TClaseHallazgo::larga);
-            Larga.Tope = m_lectura.LongitudMaxima;
-            Hallazgo(Larga);
-        } else if (m_resumen.Lineas > m_lectura.Forma.Saltar &&
-                   !(m_resumen.Lineas == 1 && EsCabecera(Texto, Longitud))) {
-            Campos(Texto, Longitud);
+        const bool CrDato = !m_finCrLf && Fin == TFinLinea::crLf;
+        if (m_partida.empty() && !CrDato) {
+            Registro(Texto, Longitud);
+        } else {
+            Juntar(Texto, Longitud);
+            if (CrDato)
+                Juntar("\r", 1);
+            Registro(m_partida.data(), m_partida.size());
         }
-        if (m_hallazgos)
-            ++m_resumen.ConHallazgos;
+        m_partida.clear();
+        m_truncada = false;
     }
 
     TResumenPlano Final() {
-        if (m_resumen.Lineas == 0) {
+        if (!m_partida.empty() || m_truncada)
+            Registro(m_partida.data(), m_partida.size());
+        if (m_resumen.Registros == 0)
             m_receptor(THallazgo{TClaseHallazgo::vacio});
-            m_resumen.ConHallazgos = 1;
-        }
         return m_resumen;
     }
 
 private:
+    void Juntar(const char* Texto, std::size_t Longitud) {
+        m_truncada = m_truncada || m_partida.size() + Longitud > m_lectura.LongitudMaxima;
+        if (m_truncada)
+            m_partida.clear();
+        else
+            m_partida.append(Texto, Longitud);
+    }
+
     THallazgo De(TClaseHallazgo Clase) const {
         THallazgo h{Clase};
-        h.Linea = m_resumen.Lineas;
+        h.Registro = m_resumen.Registros;
+        h.Linea = m_lineaRegistro;
         return h;
     }
-    void Hallazgo(const THallazgo& h) {
-        m_hallazgos = true;
+
+    void Registro(const char* Texto, std::size_t Longitud) {
+        ++m_resumen.Registros;
+        if (m_resumen.Registros == 1 &&
+            std::string_view(Texto, Longitud).substr(0, MarcaBom.size()) == MarcaBom &&
+            EsUtf8(m_lectura.Forma.JuegoCaracteres)) {
+            // Oracle Database Utilities, "Using Byte Order Marks (BOMs)": a UTF-8 mark is
+            // skipped; in any other character set it is data.
+            Texto += MarcaBom.size();
+            Longitud -= MarcaBom.size();
+        }
+        if (m_resumen.Registros <= m_lectura.Forma.Saltar) {
+            ++m_resumen.Saltados;
+            return;
+        }
+        if (m_truncada) {
+            THallazgo h = De(TClaseHallazgo::larga);
+            h.Tope = m_lectura.LongitudMaxima;
+            m_receptor(h);
+            ++m_resumen.SinComprobar;
+            return;
+        }
+        if (m_resumen.Registros == 1 &&
+            std::string_view(Texto, Longitud).substr(0, MarcaBom.size()) == MarcaBom)
+            m_receptor(De(TClaseHallazgo::bom));
+        m_rechazo = false;
+        if (m_resumen.Registros == 1)
+            Cabecera(Texto, Longitud);
+        Campos(Texto, Longitud);
+        if (m_rechazo)
+            ++m_resumen.Rechazados;
+        else
+            ++m_resumen.Cargarian;
+    }
+
+    // The loader stops at a record's first error.
+    void Rechazo(const THallazgo& h) {
+        if (m_rechazo)
+            return;
+        m_rechazo = true;
         m_receptor(h);
     }
-    void Hallazgo(TClaseHallazgo Clase) { Hallazgo(De(Clase)); }
 
-    // The loader's record end, as the documentation of its stream record format gives it.
-    void FinDeLinea(TFinLinea Fin) {
-        if ((m_lectura.Forma.FinCrLf ||
-             m_lectura.Forma.FinDelCargador == TFinDeRegistro::firstFound) &&
-            m_crLfTermina) {
-            if (Fin == TFinLinea::lf)
-                Hallazgo(TClaseHallazgo::lfSuelto);
-        } else if (Fin == TFinLinea::crLf) {
-            Hallazgo(TClaseHallazgo::crLf);
-        }
-    }
-
-    bool EsCabecera(const char* Texto, std::size_t Longitud) {
+    void Cabecera(const char* Texto, std::size_t Longitud) {
         bool Nombres = true;
         bool Abierta = false;
         const std::size_t Numero = PartirCampos(
             Texto, Longitud, m_partido, m_valor, Abierta, [](std::size_t) { return true; },
             [&](const TCampoPlano& Campo) {
-                // A name quoted after a blank is no enclosure to the loader, but still a name.
-                std::string_view Valor =
+                const std::string_view Valor =
                     SinBlancos({Campo.Valor, static_cast<std::size_t>(Campo.Final - Campo.Valor)});
-                if (m_partido.Comillas && Valor.size() >= 2 && Valor.front() == '"' &&
-                    Valor.back() == '"')
-                    Valor = Valor.substr(1, Valor.size() - 2);
-                Nombres = Nombres && Campo.Numero < m_columnas.size() &&
+                Nombres = Nombres && Campo.Numero < m_numeroColumnas &&
                           IgualSinMayusculas(Valor, m_columnas[Campo.Numero].Columna.Nombre);
             });
-        if (!Nombres || Abierta || Numero != m_columnas.size())
-            return false;
-        Hallazgo(TClaseHallazgo::cabecera);
-        return true;
+        if (Nombres && !Abierta && Numero == m_numeroColumnas)
+            m_receptor(De(TClaseHallazgo::cabecera));
     }
 
     void Campos(const char* Texto, std::size_t Longitud) {
         bool Abierta = false;
         const std::size_t Numero = PartirCampos(
             Texto, Longitud, m_partido, m_valor, Abierta,
-            [&](std::size_t n) { return n < m_mascaras.size() && m_mascaras[n]; },
-            [&](const TCampoPlano& Leido) {
-                Campo(Leido.Numero, Leido.Longitud, Leido.Valor, Leido.Final);
-            });
-        if (Abierta)
-            Hallazgo(TClaseHallazgo::comillas);
-        // TRAILING NULLCOLS: the columns missing at the end load as nulls.
-        const bool Cortos = Numero < m_columnas.size() && m_columnas[Numero].PuedeFaltar;
-        if (Numero != m_columnas.size() && !Cortos) {
-            THallazgo h = De(TClaseHallazgo::campos);
+            [&](std::size_t n) { return n < m_numeroColumnas && m_convierte[n]; },
+            [&](const TCampoPlano& Leido) { Campo(Leido, Abierta); });
+        if (m_rechazo)
+            return;
+        if (Numero < m_numeroColumnas && !m_columnas[Numero].PuedeFaltar) {
+            // Oracle Database Utilities, "Handling Short Records with Missing Data".
+            THallazgo h = De(TClaseHallazgo::faltanColumnas);
+            h.Campo = Numero + 1;
+            h.Columna = &m_columnas[Numero].Columna;
             h.Cuenta = Numero;
-            h.Tope = m_columnas.size();
-            Hallazgo(h);
+            h.Tope = m_numeroColumnas;
+            h.Error = "Column not found before end of logical record (use TRAILING NULLCOLS)";
+            Rechazo(h);
+        } else if (Numero > m_numeroColumnas) {
+            THallazgo h = De(TClaseHallazgo::camposDeMas);
+            h.Cuenta = Numero;
+            h.Tope = m_numeroColumnas;
+            m_receptor(h);
         }
     }
 
-    void Campo(std::size_t Numero, std::size_t Tamano, const char* Valor, const char* Final) {
-        if (Numero >= m_columnas.size())
+    // The first thing the loader rejects the field for, or nothing; most fields pass, so the
+    // finding is made only for those that do not.
+    void Campo(const TCampoPlano& Leido, bool Abierta) {
+        if (Leido.Numero >= m_numeroColumnas || m_rechazo)
             return;
-        const TColumnaPlano& Columna = m_columnas[Numero].Columna;
-        THallazgo h = De(TClaseHallazgo::longitud);
-        h.Campo = Numero + 1;
-        h.Columna = &Columna;
-        if (Columna.Longitud > 0 && Tamano > Columna.Longitud) {
-            h.Cuenta = Tamano;
-            h.Tope = Columna.Longitud;
-            Hallazgo(h);
+        const TTratamiento& Columna = m_columnas[Leido.Numero];
+        const std::string_view Valor(Leido.Valor,
+                                     static_cast<std::size_t>(Leido.Final - Leido.Valor));
+        TClaseHallazgo Clase = TClaseHallazgo::clases;
+        const char* Error = nullptr;
+        std::size_t Tope = 0;
+        // Oracle Database Utilities, "Maximum Length of Delimited Data" and "CHAR".
+        const std::size_t Maximo = m_maximos[Leido.Numero];
+        if (Abierta && Leido.Entrecomillado) {
+            Clase = TClaseHallazgo::sinSegundaComilla;
+            Error = "second enclosure string not present";
+        } else if (Leido.Sobrante) {
+            Clase = TClaseHallazgo::sinTerminador;
+            Error = "no terminator found after TERMINATED and ENCLOSED field";
+        } else if (Leido.Longitud > Maximo) {
+            Clase = TClaseHallazgo::campoLargo;
+            Error = "Field in data file exceeds maximum length";
+            Tope = Maximo;
+        } else {
+            switch (Columna.Columna.Clase) {
+            case TClaseColumna::texto:
+            case TClaseColumna::lob:
+                if (Columna.Columna.Longitud > 0 && Leido.Longitud > Columna.Columna.Longitud) {
+                    Clase = TClaseHallazgo::valorLargo;
+                    Error = "ORA-12899: value too large for column";
+                    Tope = Columna.Columna.Longitud;
+                } else if (!Valor.empty() && Valor.back() == '\r' && !m_finCrLf &&
+                           Leido.Numero + 1 == m_numeroColumnas) {
+                    Clase = TClaseHallazgo::crEnDato;
+                }
+                break;
+            case TClaseColumna::numero:
+                if ((Error = ErrorNumero(Valor, Columna.Numero, m_lectura.Sesion)))
+                    Clase = TClaseHallazgo::numero;
+                break;
+            case TClaseColumna::fecha:
+                if (const auto& Mascara = m_mascaras[Leido.Numero];
+                    Mascara && (Error = Mascara->Error(Valor, m_lectura.Sesion)))
+                    Clase = TClaseHallazgo::fecha;
+                break;
+            case TClaseColumna::otra:
+                break;
+            }
         }
-        const std::size_t Largo = static_cast<std::size_t>(Final - Valor);
-        const std::optional<TMascaraFecha>& Mascara = m_mascaras[Numero];
-        if (Mascara && !Mascara->Casa(Valor, Largo)) {
-            h.Clase = TClaseHallazgo::fecha;
-            h.Valor = std::string_view(Valor, Largo);
-            h.Mascara = m_columnas[Numero].Mascara;
-            Hallazgo(h);
-        }
+        if (Clase != TClaseHallazgo::clases)
+            Hallazgo(Clase, Leido, Valor, Error, Tope);
+    }
+
+    void Hallazgo(TClaseHallazgo Clase, const TCampoPlano& Leido, std::string_view Valor,
+                  const char* Error, std::size_t Tope) {
+        const TTratamiento& Columna = m_columnas[Leido.Numero];
+        THallazgo h = De(Clase);
+        h.Campo = Leido.Numero + 1;
+        h.Columna = &Columna.Columna;
+        h.Valor = Valor;
+        h.Error = Error;
+        h.Cuenta = Leido.Longitud;
+        h.Tope = Tope;
+        if (Clase == TClaseHallazgo::fecha)
+            h.Mascara = Columna.Mascara;
+        if (Rechaza(Clase))
+            Rechazo(h);
+        else
+            m_receptor(h);
     }
 
     const std::vector<TTratamiento>& m_columnas;
+    // Read for every field: a vector's size divides by the size of its elements.
+    const std::size_t m_numeroColumnas = m_columnas.size();
     const TLecturaPlano& m_lectura;
     const std::function<void(const THallazgo&)>& m_receptor;
     const TPartidoCampos m_partido;
     std::vector<std::optional<TMascaraFecha>> m_mascaras; // for the date columns whose mask reads
+    std::vector<std::size_t> m_maximos;                   // the longest field the loader takes
+    std::vector<char> m_convierte; // a number or a date: its value is wanted as read
     std::string m_valor;
+    std::string m_partida; // a record of several lines, or one whose CR is data
+    bool m_truncada = false;
+    bool m_finCrLf = false;
+    bool m_rechazo = false;
+    std::uintmax_t m_lineas = 0;
+    std::uintmax_t m_lineaRegistro = 0;
     TResumenPlano m_resumen;
-    bool m_hallazgos = false;
-    bool m_crLfTermina = false;
 };
 
 } // namespace
 
 std::string TextoHallazgo(const THallazgo& h) {
     switch (h.Clase) {
+    case TClaseHallazgo::sinSegundaComilla:
+    case TClaseHallazgo::sinTerminador:
+        return DeLaColumna(h) + ": " + h.Error;
+    case TClaseHallazgo::faltanColumnas:
+        return DeLaColumna(h) + ": " + h.Error + "; el registro tiene " +
+               Plural(h.Cuenta, "campo", "campos") + ", la tabla " +
+               Plural(h.Tope, "columna", "columnas");
+    case TClaseHallazgo::campoLargo:
+        return DeLaColumna(h) + ": " + h.Error + " (" + Cantidad(h.Cuenta) +
+               " bytes; el campo admite " + Cantidad(h.Tope) + ")";
+    case TClaseHallazgo::valorLargo:
+        return DeLaColumna(h) + ": " + h.Error + " (actual: " + Cantidad(h.Cuenta) +
+               ", maximum: " + Cantidad(h.Tope) + ")";
+    case TClaseHallazgo::numero:
+        return DeLaColumna(h) + ": " + h.Error + ": " + Muestra(h.Valor);
+    case TClaseHallazgo::fecha:
+        return DeLaColumna(h) + ": " + h.Error + ": " + Muestra(h.Valor) + " con la máscara \"" +
+               std::string(h.Mascara) + "\"";
     case TClaseHallazgo::bom:
-        return "empieza por la marca de orden de bytes de UTF-8 (EF BB BF); el cargador la leería "
-               "como parte del primer campo";
+        return "empieza por la marca de orden de bytes de UTF-8 (EF BB BF); sin un CHARACTERSET "
+               "de UTF-8 el cargador la lee como parte del primer campo";
     case TClaseHallazgo::cabecera:
-        return "es una cabecera (los nombres de las columnas); el cargador la cargaría como una "
-               "fila más";
+        return "nombra las columnas: el cargador la cargaría como una fila más (--cabecera la "
+               "salta)";
+    case TClaseHallazgo::crEnDato:
+        return "termina en CR LF; el cargador, que acaba el registro en el LF, guardaría el CR en "
+               "el " +
+               DeLaColumna(h) + " (--fin-de-registro crlf lo evita)";
+    case TClaseHallazgo::camposDeMas:
+        return Plural(h.Cuenta, "campo", "campos") + ", la tabla tiene " +
+               Plural(h.Tope, "columna", "columnas") + ": el cargador no lee los de más";
     case TClaseHallazgo::larga:
         return "tiene más de " + Cantidad(h.Tope) + " bytes; no se comprueba";
-    case TClaseHallazgo::crLf:
-        return "termina en CR LF (un archivo de Windows); el cargador tomaría el CR como parte del "
-               "último campo";
-    case TClaseHallazgo::lfSuelto:
-        return "termina en un LF sin CR; el cargador, que toma CR LF como fin de registro por la "
-               "primera línea, la uniría con la siguiente";
-    case TClaseHallazgo::comillas:
-        return "unas comillas no se cierran";
-    case TClaseHallazgo::campos:
-        return Plural(h.Cuenta, "campo", "campos") + ", la tabla tiene " +
-               Plural(h.Tope, "columna", "columnas");
-    case TClaseHallazgo::longitud:
-        return DelCampo(h) + " tiene " + Cantidad(h.Cuenta) + " bytes, la columna " +
-               Cantidad(h.Tope);
-    case TClaseHallazgo::fecha: {
-        constexpr std::size_t Muestra = 40;
-        return DelCampo(h) + " no casa con la máscara \"" + std::string(h.Mascara) +
-               "\": " + std::string(h.Valor.substr(0, Muestra)) +
-               (h.Valor.size() > Muestra ? "..." : "");
-    }
     case TClaseHallazgo::vacio:
         return "el archivo plano está vacío";
     case TClaseHallazgo::mascaraDesconocida:
-        return "la máscara \"" + std::string(h.Mascara) +
-               "\" tiene elementos que comprobar no conoce; las fechas no se comprueban";
+        return "la máscara \"" + std::string(h.Mascara) + "\" de la columna " + h.Columna->Nombre +
+               " tiene elementos que comprobar no conoce; sus fechas no se comprueban";
     }
     return {};
 }

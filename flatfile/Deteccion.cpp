@@ -2,6 +2,7 @@
 
 #include "flatfile/Campos.h"
 #include "flatfile/Caracteres.h"
+#include "flatfile/FormaFecha.h"
 #include "flatfile/MascaraFecha.h"
 #include "flatfile/Numero.h"
 

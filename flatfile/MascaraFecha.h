@@ -1,78 +1,49 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
+#include "flatfile/SesionCargador.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A loader date mask read for checking values: DD, MM, YY, RR, YYYY, MON, HH24, MI, SS, FF (in
-// either case), text between double quotes and separators. Nothing for a mask with any other
-// element.
+// A datetime format model as Oracle reads a value with it (TO_DATE, TO_TIMESTAMP): DD, MM, MON,
+// MONTH, YY, YYYY, RR, RRRR, HH24, MI, SS, FF and FF1 to FF9 (a TIMESTAMP's only), punctuation
+// and "quoted literals", in either case.
+// The month names of the loader session's two languages (at TSesionCargador::TIdioma), full
+// and abbreviated.
+extern const std::string_view Meses[2][12][2];
+
 class TMascaraFecha {
 public:
-    static std::optional<TMascaraFecha> Leer(const std::string& Mascara);
+    // Nothing for a mask with any other element.
+    static std::optional<TMascaraFecha> Leer(std::string_view Mascara, bool Timestamp);
 
-    // Whether the loader takes `Valor` (blanks around it aside) with this mask, as its lenient
-    // reading does: fewer digits than the element's width, any punctuation for a separator, a
-    // month's whole name for MON. An empty value is a null and fits.
-    bool Casa(const char* Valor, std::size_t Longitud) const;
+    // The Oracle error that converting `Valor` raises, or nullptr when it converts. An empty
+    // value is a null and converts.
+    const char* Error(std::string_view Valor, const TSesionCargador& Sesion) const;
 
 private:
-    enum class TElemento : std::uint8_t { numero, mesNombre, separador, literal };
-    // Where a number goes, for the day-of-month check.
-    enum TParte : std::uint8_t { dia, mes, anio, hora, otra, partes };
+    enum class TElemento : std::uint8_t {
+        dd,
+        mm,
+        mes,
+        yyyy,
+        yy,
+        rr,
+        rrrr,
+        hh24,
+        mi,
+        ss,
+        ff,
+        puntuacion,
+        literal
+    };
     struct TPaso {
         TElemento Elemento;
-        TParte Parte;
-        std::uint8_t Cifras;
-        std::uint16_t Minimo, Maximo;
-        std::string Texto = {}; // a literal's
+        std::uint8_t Cifras = 0;
+        std::string Literal = {};
     };
     std::vector<TPaso> m_pasos;
 };
-
-// The languages whose month names a value spells, for the loader session's NLS_DATE_LANGUAGE.
-enum TIdiomaMes : std::uint8_t { ingles = 1, espanol = 2 };
-
-// A short text kept in place: detection builds a date's mask for every value it reads.
-class TTextoCorto {
-public:
-    TTextoCorto& operator+=(std::string_view Texto) {
-        const std::size_t Caben = std::min(Texto.size(), m_texto.size() - m_largo);
-        Texto.copy(m_texto.data() + m_largo, Caben);
-        m_largo = static_cast<std::uint8_t>(m_largo + Caben);
-        return *this;
-    }
-    std::string_view Vista() const { return {m_texto.data(), m_largo}; }
-    bool operator==(const TTextoCorto& Otro) const { return Vista() == Otro.Vista(); }
-    bool operator!=(const TTextoCorto& Otro) const { return !(*this == Otro); }
-
-private:
-    std::array<char, 24> m_texto{}; // the longest shape, MON DD, YYYY, takes 12
-    std::uint8_t m_largo = 0;
-};
-
-// What one value shows of the mask that reads it: the shapes people's files hold.
-struct TFormaFecha {
-    // The mask of the date, '1' and '2' standing for two groups that may be day or month.
-    TTextoCorto Fecha;
-    unsigned Primero = 0, Segundo = 0; // the values of those two groups
-    char AntesDeHora = 0;              // ' ' or 'T' before a time of day, 0 without one
-    int PartesHora = 0;                // 0, 2 (HH:MI) or 3 (HH:MI:SS)
-    bool Fraccion = false;
-    std::uint8_t Idiomas = ingles | espanol; // those whose names the month could be
-
-    bool Par() const { return Fecha.Vista().find('1') != std::string_view::npos; }
-};
-
-// The shape of `Texto`, or nothing when it is no date of a known shape: three groups of digits
-// (the year first with four, or last with two or four), a month by name in English or Spanish
-// with a day and a year, or YYYYMMDD; then maybe a time of day after a blank or a T.
-std::optional<TFormaFecha> FormaFecha(std::string_view Texto);
-
-// The mask of `Forma`, its two groups given as `Primero` and `Segundo` ("DD", "MM").
-std::string MascaraDeForma(const TFormaFecha& Forma, const char* Primero = "DD",
-                           const char* Segundo = "MM");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "flatfile/SesionCargador.h"
+#include "flatfile/Tratamiento.h"
+
 #include <string_view>
 
 // A number as written. A decimal comma, maybe dots between thousands (1.234,5, 12,5 or
@@ -9,3 +12,8 @@
 enum class TNumero { coma, punto, millaresComa, comaOMillares, nada };
 
 TNumero FormaNumero(std::string_view Texto);
+
+// The Oracle error that converting `Texto` into a NUMBER by `Regla` raises, or nullptr when it
+// converts. An empty value is a null and converts.
+const char* ErrorNumero(std::string_view Texto, const TReglaNumero& Regla,
+                        const TSesionCargador& Sesion);

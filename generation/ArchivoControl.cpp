@@ -23,14 +23,6 @@ std::string ConEscapes(const std::string& Texto) {
     return Escrito;
 }
 
-// A number written as the United States write them, commas between thousands and a decimal
-// point, whatever the session's NLS settings.
-std::string ConversionMillaresComa(const std::string& Nombre, const std::string& Modelo) {
-    // The bind variable names the column as the field does.
-    return " \"TO_NUMBER(REPLACE(:" + ConEscapes(Nombre) + ", ','), '" + Modelo +
-           "', 'NLS_NUMERIC_CHARACTERS=''.,''')\"";
-}
-
 // What follows a column's name: its length, its date mask or its conversion. The common mask is
 // written as it stands, as the window always has; a column's own, of the command line or of
 // detection, has its quotes escaped.
@@ -47,7 +39,7 @@ std::string Clausula(const TColumnaCarga& Columna, const TTratamiento& Tratamien
     if (!Tratamiento.Numero.ModeloComaDecimal.empty())
         return ExpresionComaDecimal(Columna.Nombre, Tratamiento.Numero.ModeloComaDecimal);
     if (!Tratamiento.Numero.ModeloMillaresComa.empty())
-        return ConversionMillaresComa(Columna.Nombre, Tratamiento.Numero.ModeloMillaresComa);
+        return ExpresionMillaresComa(Columna.Nombre, Tratamiento.Numero.ModeloMillaresComa);
     return "";
 }
 

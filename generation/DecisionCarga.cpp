@@ -141,14 +141,11 @@ std::vector<TTratamiento> Tratamientos(const TTablaCarga& Tabla, const TDatosGen
 
 TFormaRegistros FormaRegistros(const TDatosGeneracion& Datos, const TOpcionesControl& Opciones,
                                const runtime::HostProfile& Perfil) {
-    TFormaRegistros Forma;
     const std::string Terminador = CaracterTerminador(Datos.Terminador);
-    if (!Terminador.empty())
-        Forma.Terminador = Terminador[0];
-    Forma.Comillas = Datos.IncluirOptionally;
-    Forma.FinCrLf = Opciones.FinDeRegistroCrLf;
-    Forma.FinDelCargador = Perfil.loaderRecordEnd;
-    Forma.Saltar = Opciones.Saltar;
-    Forma.JuegoCaracteres = Opciones.JuegoCaracteres;
-    return Forma;
+    return {Terminador.empty() ? std::nullopt : std::optional(Terminador[0]),
+            Datos.IncluirOptionally,
+            Opciones.FinDeRegistroCrLf,
+            Perfil.loaderRecordEnd,
+            Opciones.Saltar,
+            Opciones.JuegoCaracteres};
 }

@@ -24,6 +24,11 @@ struct TEleccionesDadas {
     std::optional<std::string> FormatoFecha;            // the common mask
     std::map<std::string, std::string> FormatosColumna; // by column, as the database names it
     std::optional<std::string> FormatoTimestamp;
+
+    bool Alguna() const {
+        return Terminador || IncluirOptionally || Saltar || FinDeRegistroCrLf || JuegoCaracteres ||
+               FormatoFecha || !FormatosColumna.empty() || FormatoTimestamp;
+    }
 };
 
 // The doubts of `Deteccion` that no choice in `Dadas` settles: a given mask for a column whose

@@ -282,6 +282,19 @@ bool NecesitaComillas(const std::string& Password) {
 
 } // namespace
 
+namespace {
+
+// The bind variable that names the column as the field does; inside the SQL string a double
+// quote is written with a backslash ("Applying SQL Operators to Fields").
+std::string VariableDe(const std::string& Nombre) {
+    std::string Variable = ":";
+    for (char c : Nombre)
+        Variable += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return Variable;
+}
+
+} // namespace
+
 std::size_t LongitudCampo(const TColumnaCarga& Columna, const TOpcionesControl& Opciones) {
     if (Columna.Tipo == FieldType::ftString && Columna.Longitud > LongitudPorOmision)
         return Columna.Longitud;
@@ -301,9 +314,7 @@ std::string ModeloNumero(const TColumnaCarga& Columna) {
 std::string ExpresionComaDecimal(const std::string& Nombre, const std::string& Modelo) {
     // The bind variable names the column as the field does; inside the SQL string a double
     // quote is written with a backslash ("Applying SQL Operators to Fields").
-    std::string Variable = ":";
-    for (char c : Nombre)
-        Variable += c == '"' ? std::string("\\\"") : std::string(1, c);
+    const std::string Variable = VariableDe(Nombre);
     // Dots are dropped only where they group thousands; a value with any other dot goes to
     // TO_NUMBER whole, and its model, which has no group separator, rejects it instead of
     // reading 3.5 as 35. The dot is written [.]: a backslash is the loader's escape.
@@ -311,6 +322,11 @@ std::string ExpresionComaDecimal(const std::string& Nombre, const std::string& M
            ", '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') THEN REPLACE(" + Variable +
            ", '.') ELSE " + Variable + " END, '" + Modelo +
            "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
+}
+
+std::string ExpresionMillaresComa(const std::string& Nombre, const std::string& Modelo) {
+    return " \"TO_NUMBER(REPLACE(" + VariableDe(Nombre) + ", ','), '" + Modelo +
+           "', 'NLS_NUMERIC_CHARACTERS=''.,''')\"";
 }
 
 std::string ClausulaTimestamp(const TColumnaCarga& Columna, const std::string& Mascara) {

@@ -28,6 +28,10 @@ std::string ModeloNumero(const TColumnaCarga& Columna);
 // `Modelo`; a dot anywhere else rejects the record.
 std::string ExpresionComaDecimal(const std::string& Nombre, const std::string& Modelo);
 
+// The SQL string that loads the column `Nombre` from a number written as the United States write
+// them, commas between thousands and a decimal point, read by the TO_NUMBER model `Modelo`.
+std::string ExpresionMillaresComa(const std::string& Nombre, const std::string& Modelo);
+
 // The clause after the name of a TIMESTAMP column given `Mascara`; a column that keeps a time
 // zone gets the type that reads it, and the mask the zone's offset when it names none.
 std::string ClausulaTimestamp(const TColumnaCarga& Columna, const std::string& Mascara);

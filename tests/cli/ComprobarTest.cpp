@@ -1,5 +1,6 @@
 #include "LineaOrdenesFixture.h"
 #include "cli/InformeComprobacion.h"
+#include "support/Environment.h"
 #include "support/Lector.h"
 
 #include <algorithm>
@@ -24,10 +25,13 @@ protected:
         return ejecutar(argumentos);
     }
     // The last line comprobar writes for CLIENTES.
-    std::string resumen(std::uintmax_t lineas, std::uintmax_t conHallazgos) const {
-        return "CLIENTES: " + std::to_string(lineas) +
-               (lineas == 1 ? " línea leída" : " líneas leídas") + " de " + m_dir / "clientes.txt" +
-               ", " + std::to_string(conHallazgos) + " con hallazgos\n";
+    std::string resumen(std::uintmax_t registros, std::uintmax_t saltados, std::uintmax_t cargarian,
+                        std::uintmax_t rechazados) const {
+        return "CLIENTES: " + std::to_string(registros) +
+               (registros == 1 ? " registro leído" : " registros leídos") + " de " +
+               m_dir / "clientes.txt" + ": " + std::to_string(saltados) +
+               (saltados == 1 ? " saltado, " : " saltados, ") + std::to_string(cargarian) +
+               " se cargarían, " + std::to_string(rechazados) + " se rechazarían\n";
     }
 };
 
@@ -40,113 +44,126 @@ const std::string plano = "1;\"Ana\";01 01 2020\n"
                           "7;\"abierto;01 01 2020\n"
                           "8;Marcelo;01 01 2020";
 
-const std::string crLf = "termina en CR LF (un archivo de Windows); el cargador tomaría el CR "
-                         "como parte del último campo";
-
 } // namespace
 
-TEST_F(Comprobar, ReportsEachKindOfFindingWithItsLineAndWritesNothing) {
+const std::string demasiadoLargo = "se rechazaría, campo 2 (NOMBRE): ORA-12899: value too large "
+                                   "for column (actual: 7, maximum: 5)";
+
+TEST_F(Comprobar, EachRecordTheLoaderWouldRejectWithItsReasonAndWritesNothing) {
     const TResultado r = comprobar(plano);
     EXPECT_EQ(r.Estado, 1);
     EXPECT_EQ(r.Errores, "");
-    EXPECT_EQ(r.Salida, "CLIENTES, línea 2: 2 campos, la tabla tiene 3 columnas\n"
-                        "CLIENTES, línea 3: 4 campos, la tabla tiene 3 columnas\n"
-                        "CLIENTES, línea 6: el campo 2 (NOMBRE) tiene 7 bytes, la columna 5\n"
-                        "CLIENTES, línea 7: el campo 2 (NOMBRE) tiene 18 bytes, la columna 5\n"
-                        "CLIENTES, línea 7: unas comillas no se cierran\n"
-                        "CLIENTES, línea 7: 2 campos, la tabla tiene 3 columnas\n"
-                        "CLIENTES, línea 8: el campo 2 (NOMBRE) tiene 7 bytes, la columna 5\n" +
-                            resumen(8, 5));
+    EXPECT_EQ(r.Salida, "CLIENTES, registro 2: se rechazaría, campo 3 (ALTA): Column not found "
+                        "before end of logical record (use TRAILING NULLCOLS); el registro tiene 2 "
+                        "campos, la tabla 3 columnas\n"
+                        "CLIENTES, registro 3: 4 campos, la tabla tiene 3 columnas: el cargador no "
+                        "lee los de más\n"
+                        "CLIENTES, registro 6: " +
+                            demasiadoLargo +
+                            "\n"
+                            "CLIENTES, registro 7: se rechazaría, campo 2 (NOMBRE): second "
+                            "enclosure string not present\n"
+                            "CLIENTES, registro 8: " +
+                            demasiadoLargo + "\n" + resumen(8, 0, 4, 4));
     EXPECT_EQ(readFile(m_dir / "clientes.txt"), plano);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()),
                             std::filesystem::directory_iterator()),
               3); // the database, the engine's configuration and the flat file
 }
 
-TEST_F(Comprobar, FindsDatesHeadersMarksEmptyFilesAndLineEnds) {
+TEST_F(Comprobar, TheLoadOptionsReadTheFileAsTheControlFileWouldTellTheLoader) {
     struct Caso {
         std::string contenido;
         std::vector<std::string> opciones;
         std::string hallazgos; // the lines before the summary
-        std::uintmax_t lineas;
-        std::uintmax_t conHallazgos;
+        std::string resumen;
     };
-    const bool crLfEsFin = runtime::HostProfile::native().loaderRecordEnd ==
-                           runtime::HostProfile::RecordEnd::firstFound;
     const std::vector<Caso> casos = {
-        {"1;A;31 12 1999\n2;B;1 2 2020\n3;C;\n4;D; 29 02 2024 \n", {}, "", 4, 0},
-        {"1;A;32 01 2020\n2;B;29 02 2023\n3;C;2020-01-01\n4;D;01 13 2020\n5;E;1 1 20201\n",
+        {"1;A;31 12 1999\n2;B;1 2 2020\n3;C;\n4;D; 29 02 2024 \n", {}, "", resumen(4, 0, 4, 0)},
+        {"1;A;32 01 2020\n2;B;2020-01-01\n",
          {},
-         "CLIENTES, línea 1: el campo 3 (ALTA) no casa con la máscara \"DD MM YYYY\": 32 01 2020\n"
-         "CLIENTES, línea 2: el campo 3 (ALTA) no casa con la máscara \"DD MM YYYY\": 29 02 2023\n"
-         "CLIENTES, línea 3: el campo 3 (ALTA) no casa con la máscara \"DD MM YYYY\": 2020-01-01\n"
-         "CLIENTES, línea 4: el campo 3 (ALTA) no casa con la máscara \"DD MM YYYY\": 01 13 2020\n"
-         "CLIENTES, línea 5: el campo 3 (ALTA) no casa con la máscara \"DD MM YYYY\": 1 1 20201\n",
-         5,
-         5},
-        {"1;A;2020-01-31 23:59:59\n2;B;\"2020/1/1 0:0:0\"\n3;C;2020-01-31 24:00:00\n",
-         {"--formato-fecha", "YYYY-MM-DD HH24:MI:SS"},
-         "CLIENTES, línea 3: el campo 3 (ALTA) no casa con la máscara \"YYYY-MM-DD HH24:MI:SS\": "
-         "2020-01-31 24:00:00\n",
-         3,
-         1},
-        {"1;A;01-ene-20\n2;B;01-DEC-99\n3;C;01-XYZ-20\n",
-         {"--formato-fecha", "DD-MON-YY"},
-         "CLIENTES, línea 3: el campo 3 (ALTA) no casa con la máscara \"DD-MON-YY\": 01-XYZ-20\n",
-         3,
-         1},
+         "CLIENTES, registro 1: se rechazaría, campo 3 (ALTA): ORA-01847: day of month must be "
+         "between 1 and last day of month: \"32 01 2020\" con la máscara \"DD MM YYYY\"\n"
+         // DD reads 20, the punctuation is left out, MM reads 20.
+         "CLIENTES, registro 2: se rechazaría, campo 3 (ALTA): ORA-01843: not a valid month: "
+         "\"2020-01-01\" con la máscara \"DD MM YYYY\"\n",
+         resumen(2, 0, 0, 2)},
+        {"1;A;2020-01-31 23:59:59\n2;B;\"2020/1/1 0:0:0\"\n",
+         {"--formato-fecha-columna", "ALTA=YYYY-MM-DD HH24:MI:SS"},
+         "",
+         resumen(2, 0, 2, 0)},
+        {"ID;NOMBRE;ALTA\r\n1;A;01 01 2020\r\n2;B\r\n",
+         {"--cabecera", "--fin-de-registro", "crlf", "--trailing-nullcols"},
+         "",
+         resumen(3, 1, 2, 0)},
+        {"1,5;A;\n", {"--coma-decimal"}, "", resumen(1, 0, 1, 0)},
         {"1;A;01 01 2020 AM\n",
          {"--formato-fecha", "DD MM YYYY AM"},
-         "CLIENTES: la máscara \"DD MM YYYY AM\" tiene elementos que comprobar no conoce; las "
-         "fechas no se comprueban\n",
-         1,
-         0},
-        {"id; \"Nombre\" ;alta\n1;A;01 01 2020\n",
-         {},
-         "CLIENTES, línea 1: es una cabecera (los nombres de las columnas); el cargador la "
-         "cargaría como una fila más\n",
-         2,
-         1},
-        {"\xEF\xBB\xBF"
-         "1;A;01 01 2020\n",
-         {},
-         "CLIENTES, línea 1: empieza por la marca de orden de bytes de UTF-8 (EF BB BF); el "
-         "cargador la leería como parte del primer campo\n",
-         1,
-         1},
-        {"", {}, "CLIENTES: el archivo plano está vacío\n", 0, 1},
-        // CR LF in a file whose first record ends in LF.
-        {"1;A;01 01 2020\n2;B;01 01 2020\r\n", {}, "CLIENTES, línea 2: " + crLf + "\n", 2, 1},
-        // A file of CR LF records: the loader's own record end on a host that takes it.
-        {"1;A;01 01 2020\r\n2;B;01 01 2020\r\n3;C;01 01 2020\n4;D;01 01 2020",
-         {},
-         crLfEsFin ? "CLIENTES, línea 3: termina en un LF sin CR; el cargador, que toma CR LF "
-                     "como fin de registro por la primera línea, la uniría con la siguiente\n"
-                   : "CLIENTES, línea 1: " + crLf + "\nCLIENTES, línea 2: " + crLf + "\n",
-         4,
-         crLfEsFin ? 1u : 2u},
+         "CLIENTES: la máscara \"DD MM YYYY AM\" de la columna ALTA tiene elementos que comprobar "
+         "no conoce; sus fechas no se comprueban\n",
+         resumen(1, 0, 1, 0)},
+        {"", {}, "CLIENTES: el archivo plano está vacío\n", resumen(0, 0, 0, 0)},
     };
     for (const Caso& c : casos) {
         const TResultado r = comprobar(c.contenido, c.opciones);
-        EXPECT_EQ(r.Salida, c.hallazgos + resumen(c.lineas, c.conHallazgos)) << c.contenido;
-        EXPECT_EQ(r.Estado, c.conHallazgos ? 1 : 0) << c.contenido;
+        EXPECT_EQ(r.Salida, c.hallazgos + c.resumen) << c.contenido;
+        EXPECT_EQ(r.Estado,
+                  c.resumen.find(" 0 se rechazarían") != std::string::npos && !c.contenido.empty()
+                      ? 0
+                      : 1)
+            << c.contenido;
         EXPECT_EQ(r.Errores, "");
     }
 }
 
+TEST_F(Comprobar, MonthNamesAndTheDecimalCharacterAreTheSessionsOfNlsLang) {
+    const std::string datos = "1;A;01-ene-20\n2;B;01-DEC-99\n";
+    EXPECT_EQ(comprobar(datos, {"--formato-fecha", "DD-MON-YY"}).Salida,
+              "CLIENTES, registro 1: se rechazaría, campo 3 (ALTA): ORA-01843: not a valid month: "
+              "\"01-ene-20\" con la máscara \"DD-MON-YY\"\n" +
+                  resumen(2, 0, 1, 1));
+    Environment espanol{"NLS_LANG", "SPANISH_SPAIN.AL32UTF8"};
+    EXPECT_EQ(comprobar(datos, {"--formato-fecha", "DD-MON-YY"}).Salida,
+              "CLIENTES, registro 2: se rechazaría, campo 3 (ALTA): ORA-01843: not a valid month: "
+              "\"01-DEC-99\" con la máscara \"DD-MON-YY\"\n" +
+                  resumen(2, 0, 1, 1));
+    EXPECT_EQ(comprobar("1,5;A;\n").Estado, 0);
+}
+
 TEST_F(Comprobar, TheOptionsChooseTheTerminatorTheEnclosureAndHowManyLines) {
-    EXPECT_EQ(comprobar(plano, {"--lineas", "2"}).Salida,
-              "CLIENTES, línea 2: 2 campos, la tabla tiene 3 columnas\n" + resumen(2, 1));
+    EXPECT_EQ(comprobar(plano, {"--lineas", "1"}).Salida, resumen(1, 0, 1, 0));
     EXPECT_EQ(comprobar("5;\"P;Q\";01 01 2020\n", {"--sin-comillas"}).Salida,
-              "CLIENTES, línea 1: el campo 3 (ALTA) no casa con la máscara \"DD MM YYYY\": Q\"\n"
-              "CLIENTES, línea 1: 4 campos, la tabla tiene 3 columnas\n" +
-                  resumen(1, 1));
+              "CLIENTES, registro 1: se rechazaría, campo 3 (ALTA): ORA-01858: a non-numeric "
+              "character was found where a numeric was expected: \"Q\"\" con la máscara \"DD MM "
+              "YYYY\"\n" +
+                  resumen(1, 0, 0, 1));
     const TResultado limpio =
         comprobar("1,\"A,B\",01 01 2020\n2\t3\n", {"--terminador", "coma", "--lineas=1"});
     EXPECT_EQ(limpio.Estado, 0);
-    EXPECT_EQ(limpio.Salida, resumen(1, 0));
+    EXPECT_EQ(limpio.Salida, resumen(1, 0, 1, 0));
     EXPECT_EQ(comprobar("1\t\"A\tB\"\t\n", {"--terminador", "tabulador"}).Estado, 0);
     EXPECT_EQ(comprobar("1 Ana 1-1-2020\n", {"--terminador", "espacio"}).Estado, 0);
+}
+
+TEST_F(Comprobar, JsonIsOneObjectAFindingAndOneSummary) {
+    const TResultado r = comprobar("x;A;\n2;B;\n", {"--json"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_EQ(r.Salida,
+              "{\"tabla\":\"CLIENTES\",\"clase\":\"numero\",\"registro\":1,\"linea\":1,"
+              "\"rechazado\":true,\"columna\":\"ID\",\"campo\":1,\"error\":\"ORA-01722: invalid "
+              "number\",\"texto\":\"campo 1 (ID): ORA-01722: invalid number: \\\"x\\\"\"}\n"
+              "{\"tabla\":\"CLIENTES\",\"archivo_plano\":\"" +
+                  m_dir / "clientes.txt" +
+                  "\",\"elecciones\":{\"terminador\":\";\",\"comillas\":true,\"saltar\":0,"
+                  "\"fin_de_registro\":\"" +
+                  (runtime::HostProfile::native().loaderRecordEnd ==
+                           runtime::HostProfile::RecordEnd::firstFound
+                       ? "lf-o-crlf"
+                       : "lf") +
+                  "\",\"juego_caracteres\":\"\",\"trailing_nullcols\":false,\"columnas\":[{"
+                  "\"nombre\":\"ID\"},{\"nombre\":\"NOMBRE\"},{\"nombre\":\"ALTA\",\"fecha\":"
+                  "\"DD MM YYYY\"}]},\"registros\":2,\"saltados\":0,\"se_cargarian\":1,"
+                  "\"se_rechazarian\":1,\"sin_comprobar\":0,\"todo_carga\":false}\n");
 }
 
 TEST_F(Comprobar, AFailureIsOneLineNamingTheTableWhatWasDoneAndWhere) {
@@ -182,6 +199,7 @@ TEST_F(Comprobar, TheTableInThePathIsCheckedAsGenerarChecksIt) {
 TEST(InformeComprobacion, AFewFindingsOfEachKindAreShownAndTheRestCounted) {
     std::vector<TTratamiento> columnas(2);
     columnas[1].Columna.Nombre = "B\x1b[2J";
+    columnas[1].Columna.Clase = TClaseColumna::texto;
     columnas[1].Columna.Longitud = 1;
     TLecturaPlano lectura;
     lectura.Forma.Terminador = ';';
@@ -189,18 +207,25 @@ TEST(InformeComprobacion, AFewFindingsOfEachKindAreShownAndTheRestCounted) {
     for (int i = 0; i < 10000; ++i)
         texto += i % 2 ? "a;bb\n" : "a\n";
     std::ostringstream salida;
-    TInformeComprobacion informe("T", salida, 2);
+    TInformeComprobacion informe("T", salida, false, 2);
     const TResumenPlano resumen = ComprobarPlano(lector(texto, 4096), columnas, lectura,
                                                  [&](const THallazgo& h) { informe.Hallazgo(h); });
-    informe.Final(resumen, "t.txt");
-    EXPECT_EQ(resumen.Lineas, 10000u);
-    EXPECT_EQ(resumen.ConHallazgos, 10000u);
-    EXPECT_EQ(salida.str(), "T, línea 1: 1 campo, la tabla tiene 2 columnas\n"
-                            "T, línea 2: el campo 2 (B\\x1b[2J) tiene 2 bytes, la columna 1\n"
-                            "T, línea 3: 1 campo, la tabla tiene 2 columnas\n"
-                            "T, línea 4: el campo 2 (B\\x1b[2J) tiene 2 bytes, la columna 1\n"
-                            "T: 4.998 hallazgos más sin mostrar: número de campos distinto del "
-                            "de columnas\n"
-                            "T: 4.998 hallazgos más sin mostrar: campos más largos que su columna\n"
-                            "T: 10.000 líneas leídas de t.txt, 10.000 con hallazgos\n");
+    informe.Final(resumen, "t.txt", "{}");
+    EXPECT_EQ(resumen.Registros, 10000u);
+    EXPECT_EQ(resumen.Rechazados, 10000u);
+    EXPECT_EQ(salida.str(),
+              "T, registro 1: se rechazaría, campo 2 (B\\x1b[2J): Column not found before end of "
+              "logical record (use TRAILING NULLCOLS); el registro tiene 1 campo, la tabla 2 "
+              "columnas\n"
+              "T, registro 2: se rechazaría, campo 2 (B\\x1b[2J): ORA-12899: value too large for "
+              "column (actual: 2, maximum: 1)\n"
+              "T, registro 3: se rechazaría, campo 2 (B\\x1b[2J): Column not found before end of "
+              "logical record (use TRAILING NULLCOLS); el registro tiene 1 campo, la tabla 2 "
+              "columnas\n"
+              "T, registro 4: se rechazaría, campo 2 (B\\x1b[2J): ORA-12899: value too large for "
+              "column (actual: 2, maximum: 1)\n"
+              "T: 4.998 más sin mostrar: registros cortos\n"
+              "T: 4.998 más sin mostrar: valores más largos que su columna\n"
+              "T: 10.000 registros leídos de t.txt: 0 saltados, 0 se cargarían, 10.000 se "
+              "rechazarían\n");
 }

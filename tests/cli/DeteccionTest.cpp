@@ -119,11 +119,11 @@ TEST_F(Deteccion, EachSampleFileGetsTheControlFileItNeeds) {
     }
 }
 
-TEST_F(Deteccion, EachChoiceIsOneLineOnStandardOutput) {
+TEST_F(Deteccion, EachChoiceIsOneLineOnStandardErrorAndThePathsOnStandardOutput) {
     const std::string ruta = plano(muestras[0].datos);
     const TResultado r = generar("EMPLEADOS", ruta);
     EXPECT_EQ(
-        r.Salida,
+        r.Errores,
         "EMPLEADOS: 4 líneas leídas de " + ruta +
             "\n"
             "terminador: punto-y-coma (4 de las 4 primeras líneas con los 4 campos de la tabla)\n"
@@ -134,8 +134,13 @@ TEST_F(Deteccion, EachChoiceIsOneLineOnStandardOutput) {
             "NOMBRE: 4 bytes como mucho, la columna admite 40\n"
             "IMPORTE: coma decimal (2 valores)\n"
             "ALTA: DD/MM/YYYY (3 valores)\n"
-            "registros cortos: ninguno\n" +
-            m_dir / "out/EMPLEADOS.ctl" + "\n" + m_dir / ("out/EMPLEADOS" + extension) + "\n");
+            "registros cortos: ninguno\n");
+    EXPECT_EQ(r.Salida,
+              m_dir / "out/EMPLEADOS.ctl" + "\n" + m_dir / ("out/EMPLEADOS" + extension) + "\n");
+    // --silencio silences both.
+    const TResultado callado = generar("EMPLEADOS", ruta, {"--silencio"});
+    EXPECT_EQ(callado.Estado, 0);
+    EXPECT_EQ(callado.Salida + callado.Errores, "");
 }
 
 TEST_F(Deteccion, AnOptionGivenAlwaysWins) {
@@ -149,11 +154,11 @@ TEST_F(Deteccion, AnOptionGivenAlwaysWins) {
               conFinDeLinea("OPTIONS (SKIP=2)\nLOAD DATA\nCHARACTERSET WE8MSWIN1252\n"));
     EXPECT_NE(control.find("ALTA   DATE \"YYYY\""), std::string::npos);
     EXPECT_NE(
-        r.Salida.find("cabecera: sí, la primera línea nombra las columnas (se usa lo dado)\n"),
+        r.Errores.find("cabecera: sí, la primera línea nombra las columnas (se usa lo dado)\n"),
         std::string::npos)
-        << r.Salida;
-    EXPECT_NE(r.Salida.find("ALTA: DD/MM/YYYY (2 valores) (se usa lo dado)\n"), std::string::npos)
-        << r.Salida;
+        << r.Errores;
+    EXPECT_NE(r.Errores.find("ALTA: DD/MM/YYYY (2 valores) (se usa lo dado)\n"), std::string::npos)
+        << r.Errores;
 
     // The common mask given: no column gets a mask of its own.
     ASSERT_EQ(generar("EMPLEADOS", ruta, {"--formato-fecha", "DD-MON-YY"}).Estado, 0);
@@ -175,28 +180,29 @@ TEST_F(Deteccion, ABoundedSampleByDefaultAndTheWholeFileOnRequest) {
     const std::string ruta = plano(datos);
     const TResultado muestra = generar("EMPLEADOS", ruta);
     EXPECT_EQ(muestra.Estado, 3);
-    EXPECT_NE(muestra.Salida.find("EMPLEADOS: 10.000 líneas leídas de "), std::string::npos);
-    EXPECT_NE(muestra.Salida.find("sin decidir: ALTA: ningún valor pasa de 12 y nada en el "
+    EXPECT_NE(muestra.Errores.find("EMPLEADOS: 10.000 líneas leídas de "), std::string::npos);
+    EXPECT_NE(muestra.Errores.find("sin decidir: ALTA: ningún valor pasa de 12 y nada en el "
                                   "archivo dice si el día va primero (líneas 1, 2 y 3): "
                                   "DD/MM/YYYY o MM/DD/YYYY\n"),
               std::string::npos)
-        << muestra.Salida;
+        << muestra.Errores;
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
     const TResultado todo = generar("EMPLEADOS", ruta, {"--lineas", "todas"});
-    EXPECT_NE(todo.Salida.find("ALTA: DD/MM/YYYY (10.050 valores)"), std::string::npos)
-        << todo.Salida;
+    EXPECT_NE(todo.Errores.find("ALTA: DD/MM/YYYY (10.050 valores)"), std::string::npos)
+        << todo.Errores;
     EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("ALTA   DATE \"DD/MM/YYYY\""),
               std::string::npos);
 }
 
-TEST_F(Deteccion, ComprobarReportsTheSameAndWritesNothing) {
+TEST_F(Deteccion, ComprobarChoosesTheSameAndWritesNothing) {
     const std::string ruta = plano(muestras[0].datos);
     const TResultado r =
         ejecutar({"comprobar", "--tabla", "EMPLEADOS", "--archivo-plano", ruta, "--detectar"});
-    EXPECT_NE(r.Salida.find("EMPLEADOS: 4 líneas leídas de " + ruta + "\nterminador: punto-y-coma"),
-              std::string::npos)
-        << r.Salida;
-    EXPECT_NE(r.Salida.find("ALTA: DD/MM/YYYY (3 valores)\n"), std::string::npos);
+    EXPECT_NE(
+        r.Errores.find("EMPLEADOS: 4 líneas leídas de " + ruta + "\nterminador: punto-y-coma"),
+        std::string::npos)
+        << r.Errores;
+    EXPECT_NE(r.Errores.find("ALTA: DD/MM/YYYY (3 valores)\n"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
 
     // Over a file longer than the sample, the same lines as generar's, by default and with
@@ -210,14 +216,14 @@ TEST_F(Deteccion, ComprobarReportsTheSameAndWritesNothing) {
         std::vector<std::string> argumentos = {"comprobar",       "--tabla", "EMPLEADOS",
                                                "--archivo-plano", largo,     "--detectar"};
         argumentos.insert(argumentos.end(), lineas.begin(), lineas.end());
-        const std::string comprobado = ejecutar(argumentos).Salida;
-        const std::string generado = generar("EMPLEADOS", largo, lineas).Salida;
-        const std::string elecciones = generado.substr(0, generado.find(m_dir / "out"));
-        EXPECT_EQ(comprobado.substr(0, elecciones.size()), elecciones) << comprobado;
-        EXPECT_NE(
-            comprobado.find("EMPLEADOS: 10.050 líneas leídas de " + largo + ", 0 con hallazgos"),
-            std::string::npos)
-            << comprobado;
+        const TResultado comprobado = ejecutar(argumentos);
+        // The same report; generar then refuses what the sample leaves undecided.
+        const std::string generado = generar("EMPLEADOS", largo, lineas).Errores;
+        EXPECT_EQ(generado.rfind(comprobado.Errores, 0), 0u) << generado;
+        EXPECT_EQ(comprobado.Salida, "EMPLEADOS: 10.050 registros leídos de " + largo +
+                                         ": 0 saltados, 10.050 se cargarían, 0 se rechazarían\n");
+        // The sample alone does not say which comes first; the whole file does.
+        EXPECT_EQ(comprobado.Estado, lineas.empty() ? 3 : 0);
     }
 }
 
@@ -229,12 +235,40 @@ TEST_F(Deteccion, ComprobarChecksByTheChoicesGenerarMakes) {
         // do not fit the common mask it keeps.
         const bool Fracciones = m.cambios;
         EXPECT_EQ(r.Estado, Fracciones ? 1 : 0) << m.nombre << "\n" << r.Salida;
-        EXPECT_NE(r.Salida.find(Fracciones ? "(MOMENTO) no casa con la máscara \"DD MM YYYY\""
-                                           : ", 0 con hallazgos"),
+        EXPECT_NE(r.Salida.find(Fracciones ? "(MOMENTO): ORA-01843" : " 0 se rechazarían\n"),
                   std::string::npos)
             << m.nombre << "\n"
             << r.Salida;
     }
+}
+
+TEST_F(Deteccion, ComprobarByTheControlFileGenerarWroteReadsAsDetectionChose) {
+    for (const Muestra& m : muestras) {
+        if (m.cambios)
+            continue;
+        const std::string ruta = plano(m.datos);
+        ASSERT_EQ(generar("EMPLEADOS", ruta).Estado, 0) << m.nombre;
+        const TResultado detectado =
+            ejecutar({"comprobar", "--tabla", "EMPLEADOS", "--archivo-plano", ruta, "--detectar",
+                      "--json", "--silencio"});
+        const TResultado porControl =
+            ejecutar({"comprobar", "--control", m_dir / "out/EMPLEADOS.ctl", "--json"});
+        EXPECT_EQ(porControl.Estado, 0) << m.nombre << "\n" << porControl.Salida;
+        EXPECT_EQ(porControl.Salida, detectado.Salida) << m.nombre;
+        EXPECT_EQ(porControl.Errores + detectado.Errores, "");
+    }
+    EXPECT_EQ(ejecutar({"comprobar", "--control", m_dir / "no.ctl"}).Errores,
+              "lindqual-cli: no existe el archivo de control " + m_dir / "no.ctl" + "\n");
+    writeFile(m_dir / "mano.ctl", "LOAD DATA\nINFILE \"x\"\nINTO TABLE EMPLEADOS APPEND\n"
+                                  "FIELDS TERMINATED BY \";\"\n(CODIGO POSITION(1:2))\n");
+    const TResultado mano = ejecutar({"comprobar", "--control", m_dir / "mano.ctl"});
+    EXPECT_EQ(mano.Estado, 1);
+    EXPECT_EQ(mano.Errores, "lindqual-cli: el archivo de control " + m_dir / "mano.ctl" +
+                                ", línea 5: se esperaba \")\", no POSITION; comprobar solo lee "
+                                "las cláusulas que generar escribe\n");
+    const TResultado uso =
+        ejecutar({"comprobar", "--control", m_dir / "mano.ctl", "--terminador", "coma"});
+    EXPECT_EQ(uso.Estado, 2);
 }
 
 TEST_F(Deteccion, AFlatFileThatCannotBeReadFailsItsTable) {
@@ -403,6 +437,12 @@ const Archivo archivos[] = {
      "registros cortos: ninguno\n"},
 };
 
+// The last line of `texto`: after detection's report, the table's failure.
+std::string ultimaLinea(const std::string& texto) {
+    const std::size_t fin = texto.size() < 2 ? std::string::npos : texto.rfind('\n', texto.size() - 2);
+    return fin == std::string::npos ? texto : texto.substr(fin + 1);
+}
+
 std::string conRutas(std::string texto, const std::string& ruta) {
     for (std::size_t En; (En = texto.find('@')) != std::string::npos;)
         texto.replace(En, 1, ruta);
@@ -419,11 +459,13 @@ TEST_F(Deteccion, RealLookingFilesGetTheirControlFileAndTheirWords) {
         ASSERT_EQ(r.Estado, 0) << r.Errores;
         EXPECT_EQ(readFile(m_dir / ("out/" + a.tabla + ".ctl")),
                   conFinDeLinea(conRutas(a.control, ruta)));
-        EXPECT_EQ(r.Salida.substr(0, r.Salida.find(m_dir / "out")), conRutas(a.palabras, ruta));
+        // Detection's words go to standard error, before any warning.
+        const std::string palabras = conRutas(a.palabras, ruta);
+        EXPECT_EQ(r.Errores.substr(0, palabras.size()), palabras);
         // comprobar --detectar on the same file makes the same choices.
         const TResultado c =
             ejecutar({"comprobar", "--tabla", a.tabla, "--archivo-plano", ruta, "--detectar"});
-        EXPECT_EQ(c.Salida.substr(0, r.Salida.find(m_dir / "out")), conRutas(a.palabras, ruta));
+        EXPECT_EQ(c.Errores.substr(0, palabras.size()), palabras);
     }
 }
 
@@ -433,18 +475,18 @@ TEST_F(Deteccion, AFileThatDoesNotDecideWritesNothingAndSaysWhatToGive) {
         plano("1;Ana P\xC3\xA9rez;1234;03/04/2025\n2;Luis G\xC3\xB3mez;980;05/06/2025\n");
     const TResultado r = generar("EMPLEADOS", ruta);
     EXPECT_EQ(r.Estado, 3);
-    EXPECT_EQ(r.Errores,
+    EXPECT_EQ(ultimaLinea(r.Errores),
               "EMPLEADOS: --detectar no pudo decidir y no se escribió nada: ALTA: ningún valor "
               "pasa de 12 y nada en el archivo dice si el día va primero (líneas 1 y 2): "
               "DD/MM/YYYY o MM/DD/YYYY; dé --formato-fecha-columna ALTA=MASCARA, o "
               "--aceptar-conjetura para DD/MM/YYYY\n");
-    EXPECT_NE(r.Salida.find("sin decidir: ALTA: ningún valor pasa de 12 y nada en el archivo "
+    EXPECT_NE(r.Errores.find("sin decidir: ALTA: ningún valor pasa de 12 y nada en el archivo "
                             "dice si el día va primero (líneas 1 y 2): DD/MM/YYYY o MM/DD/YYYY\n"
                             "registros cortos: ninguno\n"
                             "sin decidir: 1 duda; se decide con la opción que nombra cada una o "
                             "con --aceptar-conjetura, que toma lo primero\n"),
               std::string::npos)
-        << r.Salida;
+        << r.Errores;
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "out"));
 
     // The user says which it is, or takes the guess.
@@ -462,24 +504,24 @@ TEST_F(Deteccion, AFileThatDoesNotDecideWritesNothingAndSaysWhatToGive) {
     const TResultado c =
         ejecutar({"comprobar", "--tabla", "EMPLEADOS", "--archivo-plano", ruta, "--detectar"});
     EXPECT_EQ(c.Estado, 3) << c.Salida;
-    EXPECT_NE(c.Salida.find(", 0 con hallazgos"), std::string::npos) << c.Salida;
+    EXPECT_NE(c.Salida.find(" 0 se rechazarían\n"), std::string::npos) << c.Salida;
 
     // The README's other file: decimal commas beside the dates say day first.
     const TResultado europeo = generar(
         "EMPLEADOS",
         plano("1;Ana P\xC3\xA9rez;1.234,50;03/04/2025\n2;Luis G\xC3\xB3mez;980,00;05/06/2025\n"));
     ASSERT_EQ(europeo.Estado, 0) << europeo.Errores;
-    EXPECT_NE(europeo.Salida.find("ALTA: DD/MM/YYYY (2 valores); ningún valor pasa de 12; el día "
+    EXPECT_NE(europeo.Errores.find("ALTA: DD/MM/YYYY (2 valores); ningún valor pasa de 12; el día "
                                   "primero, como en el resto del archivo\n"),
               std::string::npos)
-        << europeo.Salida;
+        << europeo.Errores;
 }
 
 TEST_F(Deteccion, AHeaderOrThousandsNotToldApartAreNamedWithTheirLines) {
     const TResultado cabecera =
         generar("EMPLEADOS", plano("Codigo;Nombre;3;Fecha de alta\n1;Ana;3;31/12/2024\n"));
     EXPECT_EQ(cabecera.Estado, 3);
-    EXPECT_EQ(cabecera.Errores,
+    EXPECT_EQ(ultimaLinea(cabecera.Errores),
               "EMPLEADOS: --detectar no pudo decidir y no se escribió nada: la primera línea no "
               "se distingue de un registro: lleva palabras donde los demás números o fechas, "
               "pero un valor de dato en IMPORTE (líneas 1 y 2); dé --cabecera o --saltar N, o "
@@ -492,7 +534,7 @@ TEST_F(Deteccion, AHeaderOrThousandsNotToldApartAreNamedWithTheirLines) {
     const std::string millares = plano("1;Ana;1,234;31/12/2024\n2;Eva;250,000;13/01/2025\n");
     const TResultado r = generar("EMPLEADOS", millares);
     EXPECT_EQ(r.Estado, 3);
-    EXPECT_EQ(r.Errores,
+    EXPECT_EQ(ultimaLinea(r.Errores),
               "EMPLEADOS: --detectar no pudo decidir y no se escribió nada: IMPORTE: valores como "
               "1,234 pueden llevar coma de millar o coma decimal (líneas 1 y 2), y el archivo "
               "escribe fechas con el día primero o comas decimales; dé --coma-decimal si son "

@@ -117,6 +117,26 @@ TEST_F(Generar, AValueTheRunHasNoUseForIsNamedWithWhy) {
     }
 }
 
+TEST_F(Generar, JsonIsOneSummaryATableWithItsChoicesAndItsFiles) {
+    const TResultado r = generar({"--json", "--coma-decimal", "--trailing-nullcols"});
+    EXPECT_EQ(r.Estado, 0);
+    const std::string ctl = m_dir / "out" + perfil.separator + "EMPLEADOS.ctl";
+    const std::string guion = m_dir / "out" + perfil.separator + "EMPLEADOS" + extension;
+    const std::string fin =
+        perfil.loaderRecordEnd == runtime::HostProfile::RecordEnd::firstFound ? "lf-o-crlf" : "lf";
+    EXPECT_EQ(r.Salida,
+              "{\"tabla\":\"EMPLEADOS\",\"elecciones\":{\"terminador\":\";\",\"comillas\":true,"
+              "\"saltar\":0,\"fin_de_registro\":\"" +
+                  fin +
+                  "\",\"juego_caracteres\":\"\",\"trailing_nullcols\":true,\"columnas\":[{"
+                  "\"nombre\":\"CODIGO\",\"coma_decimal\":"
+                  "\"" + std::string(38, '9') + "D" + std::string(38, '9') + "\"},{\"nombre\":\"NOMBRE\"},{"
+                  "\"nombre\":\"ALTA\",\"fecha\":\"DD MM YYYY\"},{\"nombre\":\"NOTAS\","
+                  "\"longitud_campo\":1000}]},\"archivos\":[\"" +
+                  ctl + "\",\"" + guion + "\"]}\n");
+    EXPECT_EQ(r.Errores, "");
+}
+
 TEST_F(Generar, EachOptionReachesItsFile) {
     struct Caso {
         std::vector<std::string> opciones;

@@ -139,7 +139,7 @@ TEST(OpcionesCargaUso, BadUsageIsOneLineAndStatusTwo) {
         {{"generar", "--tabla", "T", "--formato-fecha-columna", "A=DD", "--formato-fecha-columna",
           "A=MM"},
          "--formato-fecha-columna se dio dos veces para A"},
-        {{"comprobar", "--tabla", "T", "--cabecera"}, "--cabecera no sirve con comprobar"},
+        {{"comprobar", "--tabla", "T", "--metodo", "insert"}, "--metodo no sirve con comprobar"},
         {{"generar", "--tabla", "T", "--detectar", "--lineas", "0"},
          "--lineas necesita un número desde 1, no 0"},
         // Without --detectar, generar reads no line.

@@ -34,9 +34,10 @@ TEST(Opciones, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses) {
                                "por omisión sqlldr",
                                "por omisión punto-y-coma",
                                "ANSI",
-                               "Estado de salida: 0 todo escrito (o comprobar no encontró nada), "
-                               "1 alguna tabla falló (o comprobar encontró algo), 2 uso "
-                               "incorrecto, 3 --detectar no pudo decidir algo de alguna tabla",
+                               "Estado de salida: 0 todo escrito (o, con comprobar, todo "
+                               "registro se cargaría), 1 alguna tabla falló (o algún registro no "
+                               "se cargaría), 2 uso incorrecto, 3 --detectar no pudo decidir algo "
+                               "de alguna tabla",
                                "--aceptar-conjetura"})
         EXPECT_NE(r.Salida.find(opcion), std::string::npos) << opcion;
 }

@@ -246,7 +246,8 @@ TEST_F(Proceso, ExitStatusesPathsAndOneLinePerFailure) {
         {comprobar,
          {},
          0,
-         "EMPLEADOS: 2 líneas leídas de " + m_dir / "e.txt" + ", 0 con hallazgos\n",
+         "EMPLEADOS: 2 registros leídos de " + m_dir / "e.txt" +
+             ": 0 saltados, 2 se cargarían, 0 se rechazarían\n",
          ""},
         {{"comprobar", "--tabla", "EMPLEADOS", "--archivo-plano", m_dir / "stdout"}, {}, 1, "", ""},
         {{"--version"}, {}, 0, std::string("lindqual-cli ") + LINDQUAL_PROJECT_VERSION + "\n", ""},

@@ -1,4 +1,5 @@
 #include "flatfile/Deteccion.h"
+#include "flatfile/FormaFecha.h"
 #include "flatfile/MascaraFecha.h"
 #include "flatfile/Numero.h"
 #include "support/Lector.h"
@@ -42,10 +43,14 @@ TEST(FormaFecha, TheShapesOfPeoplesFilesGiveTheMaskThatReadsThem) {
         ASSERT_TRUE(forma);
         EXPECT_EQ(MascaraDeForma(*forma), c.mascara);
         EXPECT_EQ(forma->Idiomas, c.idiomas);
-        // What detection writes, the check reads.
-        const auto mascara = TMascaraFecha::Leer(c.mascara);
+        // What detection writes, the check reads, in a session of the month names' language.
+        const auto mascara =
+            TMascaraFecha::Leer(c.mascara, std::string_view(c.mascara).find("FF") != std::string_view::npos);
         ASSERT_TRUE(mascara);
-        EXPECT_TRUE(mascara->Casa(c.valor, std::strlen(c.valor)));
+        TSesionCargador sesion;
+        if (c.idiomas == espanol)
+            sesion.Idioma = TSesionCargador::TIdioma::espanol;
+        EXPECT_EQ(mascara->Error(c.valor, sesion), nullptr);
     }
     for (const char* otro : {"mañana", "19581329", "12345", "1.234,50", "2024-13-01", "32/01/2024",
                              "2024-01-31X10:00", "Foo-1-1995", "13/13/2024", "25:00", "NA"}) {
@@ -59,11 +64,12 @@ TEST(MascaraFecha, ReadsRrFractionsQuotedTextAndWholeMonthNames) {
         const char* mascara;
         const char* valor;
         bool casa;
+        bool espanol = false; // the session's month names
     };
     const Caso casos[] = {
         {"DD-MON-RR", "19-Sep-03", true},
-        {"DD-MON-RR", "19-September-03", true},    // MON falls back to MONTH
-        {"DD-MON-RR", "19-Septiembre-2003", true}, // RR takes four digits, as RRRR
+        {"DD-MON-RR", "19-September-03", true},          // MON falls back to MONTH
+        {"DD-MON-RR", "19-Septiembre-2003", true, true}, // RR takes four digits, as RRRR
         {"DD-MON-RR", "19-Sepx-03", false},
         {"YYYY-MM-DD\"T\"HH24:MI:SS.FF", "2016-03-22T12:30:31.000", true},
         {"YYYY-MM-DD\"T\"HH24:MI:SS.FF", "2016-03-22 12:30:31.000", false},
@@ -73,11 +79,15 @@ TEST(MascaraFecha, ReadsRrFractionsQuotedTextAndWholeMonthNames) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.mascara) + " " + c.valor);
-        const auto mascara = TMascaraFecha::Leer(c.mascara);
+        const auto mascara = TMascaraFecha::Leer(
+            c.mascara, std::string_view(c.mascara).find("FF") != std::string_view::npos);
         ASSERT_TRUE(mascara);
-        EXPECT_EQ(mascara->Casa(c.valor, std::strlen(c.valor)), c.casa);
+        TSesionCargador sesion;
+        if (c.espanol)
+            sesion.Idioma = TSesionCargador::TIdioma::espanol;
+        EXPECT_EQ(mascara->Error(c.valor, sesion) == nullptr, c.casa);
     }
-    EXPECT_FALSE(TMascaraFecha::Leer("YYYY\"T"));
+    EXPECT_FALSE(TMascaraFecha::Leer("YYYY\"T", false));
 }
 
 TEST(FormaNumero, ThousandsCommasAreToldFromDecimalCommas) {
