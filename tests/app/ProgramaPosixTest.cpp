@@ -1,12 +1,7 @@
-#include "support/TempDir.h"
+#include "support/SpawnPosix.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,30 +23,8 @@ TResultado Lindqual(const std::vector<std::string>& argumentos,
     env.push_back("PATH=/usr/bin:/bin");
     env.push_back("XDG_RUNTIME_DIR=" + dir.path());
     env.push_back("DBENGINE_CONFIG=" + (dir / "no-such-dbengine.ini"));
-    std::vector<char*> argv, envp;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acciones, 1, (dir / "stdout").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&acciones, 2, (dir / "stderr").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&acciones);
-    if (error != 0)
-        throw std::runtime_error("posix_spawn failed");
-    int estado = 0;
-    waitpid(pid, &estado, 0);
-    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado),
-            readFile(dir / "stdout"), readFile(dir / "stderr")};
+    const SpawnResult r = spawnCaptured(args, env, dir);
+    return {r.status, r.out, r.err};
 }
 
 const std::string SinPantalla = "lindqual: no se puede abrir la ventana: no hay pantalla a la que "

@@ -1,5 +1,6 @@
 #include "LineaOrdenesFixture.h"
 #include "support/FakeOracle.h"
+#include "support/SpawnPosix.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -30,24 +31,8 @@ TResultado proceso(const TempDir& dir, const std::vector<std::string>& argumento
     args.insert(args.end(), argumentos.begin(), argumentos.end());
     std::vector<std::string> env = entorno;
     env.push_back("PATH=/usr/bin:/bin");
-    std::vector<char*> argv = punteros(args), envp = punteros(env);
-
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&acciones, 1, (dir / "stdout").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&acciones, 2, (dir / "stderr").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&acciones);
-    if (error != 0)
-        throw std::runtime_error("posix_spawn failed");
-    int estado = 0;
-    waitpid(pid, &estado, 0);
-    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, readFile(dir / "stdout"),
-            readFile(dir / "stderr")};
+    const SpawnResult r = spawnCaptured(args, env, dir);
+    return {r.status, r.out, r.err};
 }
 
 // lindqual-cli on a pseudo-terminal of its own, under a small job-control shell: the program is
