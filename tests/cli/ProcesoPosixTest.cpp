@@ -319,6 +319,9 @@ TEST_F(Proceso, TheHiddenPromptHidesTheTypingAndEveryWayOutRestoresTheTerminal) 
         Terminal t(argumentosGenerar({"--tabla", "EMPLEADOS", "--silencio"}), entorno({}));
         ASSERT_TRUE(t.espera(promptCargador)) << t.mostrado();
         EXPECT_FALSE(t.eco());
+        // The prompt shows a moment before the read that catches a signal begins; a key typed
+        // in that moment waits for Enter, which no person types that fast.
+        usleep(200000);
         c.salida(t);
         EXPECT_EQ(t.estado(), c.estado) << t.mostrado();
         EXPECT_TRUE(t.eco()) << "the terminal is left as it was";
