@@ -11,7 +11,8 @@ std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile
                               : Opciones.Login == TLoginCargador::pedir
                                   ? Datos.Usuario + "@" + Datos.Servidor
                                   : Datos.Usuario + "/" + Datos.Password + "@" + Datos.Servidor;
-    return Datos.Ejecutable + " errors=" + std::to_string(Opciones.Errores) +
+    return Perfil.quietLineStart + Datos.Ejecutable +
+           " errors=" + std::to_string(Opciones.Errores) +
            " userid=" + runtime::shellWord(Login, Perfil) +
            " control=" + runtime::shellWord(Datos.Tabla + ".ctl", Perfil) +
            " log=" + runtime::shellWord(Datos.Tabla + ".log", Perfil);
