@@ -407,8 +407,9 @@ std::string TextoAyuda(std::optional<TOrden> Orden) {
              "  --version\n      la versión del programa\n\n"
              "Un valor que empieza por - se da como --opción=VALOR.\n"
              "En Windows, la salida a una consola muestra sus acentos; redirigida a un archivo o "
-             "a otro programa, sale en la página de códigos ANSI del sistema, la de los archivos "
-             "que se escriben.\n\n"
+             "a otro programa (more, find, for /f), sale en la página de códigos de la consola "
+             "(la OEM, 850 en un Windows en español, salvo que chcp la cambie), la que esos "
+             "programas leen, como la de las órdenes de cmd.\n\n"
              "Estado de salida: 0 todo escrito (o comprobar no encontró nada), 1 alguna tabla "
              "falló (o comprobar encontró algo), 2 uso incorrecto.\n";
     return Texto;

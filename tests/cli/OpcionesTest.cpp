@@ -33,7 +33,7 @@ TEST(Opciones, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses) {
                                "por omisión todo el archivo",
                                "por omisión sqlldr",
                                "por omisión punto-y-coma",
-                               "ANSI",
+                               "página de códigos de la consola",
                                "Estado de salida: 0 todo escrito (o comprobar no encontró nada), "
                                "1 alguna tabla falló (o comprobar encontró algo), 2 uso "
                                "incorrecto."})

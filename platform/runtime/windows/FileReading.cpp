@@ -58,8 +58,9 @@ std::optional<std::string> narrowFromEncoded(const std::string& bytes, TextEncod
 }
 
 std::optional<std::string> readRegularFile(const std::string& path, std::uintmax_t limit) {
+    const std::wstring name = widePath(path);
     struct _stat64 info {};
-    if (::_stat64(path.c_str(), &info) != 0) {
+    if (::_wstat64(name.c_str(), &info) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
         throw ReadError(std::strerror(errno));
@@ -68,7 +69,7 @@ std::optional<std::string> readRegularFile(const std::string& path, std::uintmax
         throw ReadError("not a regular file");
     if (static_cast<std::uintmax_t>(info.st_size) > limit)
         throw ReadError::tooLarge(static_cast<std::uintmax_t>(info.st_size), limit);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = ::_wfopen(name.c_str(), L"rb");
     if (!file)
         throw ReadError(std::strerror(errno));
     std::string content;
@@ -83,7 +84,7 @@ std::optional<std::string> readRegularFile(const std::string& path, std::uintmax
         throw ReadError(std::strerror(error));
     if (content.size() > limit) // it grew after the check
         throw ReadError::tooLarge(
-            std::max<std::uintmax_t>(::_stat64(path.c_str(), &info) == 0 ? info.st_size : 0,
+            std::max<std::uintmax_t>(::_wstat64(name.c_str(), &info) == 0 ? info.st_size : 0,
                                      content.size()),
             limit);
     return content;
