@@ -7,7 +7,17 @@
 //                                           working directory
 //   driver pictures LINDQUAL.EXE DIRECTORY   the main window and its two dialogs as PNG files
 //   driver start LINDQUAL.EXE                the main window shown, then "Salir"
+//   driver install SETUP.EXE [DIRECTORY]     the installer's pages gone through as a person
+//                                           does: the desktop shortcut asked for, Lindqual run
+//                                           from the last page; each page as a PNG file
+//   driver uninstall UNINSTALL.EXE [DIRECTORY]  the uninstaller's pages, the same way
+//   driver shortcut LINK                     fails unless the shortcut starts lindqual.exe in
+//                                           the user's Documents
 #include <windows.h>
+
+#include <knownfolders.h>
+#include <objbase.h>
+#include <shlobj.h>
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -121,6 +131,53 @@ private:
 void waitGone(HWND window) {
     waitFor<bool>("a window to close", [&] { return !IsWindowVisible(window); });
     pause();
+}
+
+std::wstring textOf(HWND window) {
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return text;
+}
+
+// A visible top-level window of any program for which `matches` holds.
+HWND topWindow(const std::string& what, const std::function<bool(HWND)>& matches) {
+    return waitFor<HWND>(what, [&]() -> HWND {
+        struct Search {
+            const std::function<bool(HWND)>* matches;
+            HWND found;
+        } search{&matches, nullptr};
+        EnumWindows(
+            [](HWND w, LPARAM data) -> BOOL {
+                auto& s = *reinterpret_cast<Search*>(data);
+                if (!IsWindowVisible(w) || !(*s.matches)(w))
+                    return TRUE;
+                s.found = w;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            pause();
+        return search.found;
+    });
+}
+
+// A visible control of `window` (at any depth) showing `text`, or null.
+HWND control(HWND window, const std::wstring& text) {
+    struct Search {
+        const std::wstring* text;
+        HWND found;
+    } search{&text, nullptr};
+    EnumChildWindows(
+        window,
+        [](HWND w, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            if (!IsWindowVisible(w) || textOf(w) != *s.text)
+                return TRUE;
+            s.found = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 void send(INPUT input) {
@@ -319,6 +376,110 @@ int start(const std::wstring& exe) {
     return 0;
 }
 
+// A click inside `target`, a control of `window`, `x` pixels from its left edge (the middle when
+// negative), as a person aims at a button or at a check box's square.
+void clickControl(HWND window, HWND target, int x = -1) {
+    RECT r{};
+    GetWindowRect(target, &r);
+    POINT point{x < 0 ? (r.left + r.right) / 2 : r.left + x, (r.top + r.bottom) / 2};
+    ScreenToClient(window, &point);
+    click(window, point.x, point.y);
+}
+
+// The wizard's window (installer or uninstaller, of whatever process it runs in) on the page
+// whose default button reads `button`.
+HWND wizardPage(const std::wstring& caption, const std::wstring& button) {
+    return topWindow("the page with \"" + utf8(button) + "\"", [&](HWND w) {
+        const HWND next = GetDlgItem(w, IDOK);
+        return textOf(w).rfind(caption, 0) == 0 && next && IsWindowVisible(next) &&
+               IsWindowEnabled(next) && textOf(next) == button;
+    });
+}
+
+// Goes on from the page whose default button reads `button`, its picture first when asked.
+HWND nextPage(const std::wstring& caption, const std::wstring& button, const QString& pictures,
+              const char* name) {
+    const HWND page = wizardPage(caption, button);
+    if (!pictures.isEmpty())
+        save(page, pictures + QLatin1Char('/') + QLatin1String(name));
+    std::printf("page \"%s\"\n", utf8(button).c_str());
+    return page;
+}
+
+int install(const std::wstring& setup, const QString& pictures) {
+    Program installer(setup);
+    const std::wstring caption = L"Instalación de Lindqual";
+    HWND page = nextPage(caption, L"&Siguiente >", pictures, "instalador-bienvenida.png");
+    clickControl(page, GetDlgItem(page, IDOK));
+    page = nextPage(caption, L"&Instalar", pictures, "instalador-carpeta.png");
+    clickControl(page, GetDlgItem(page, IDOK));
+    page = wizardPage(caption, L"&Terminar");
+    const HWND desktop = control(page, L"Crear un acceso directo en el &escritorio");
+    if (!control(page, L"&Ejecutar Lindqual") || !desktop)
+        fail("the last page lacks \"Ejecutar Lindqual\" or the desktop shortcut");
+    clickControl(page, desktop, 6);
+    if (SendMessageW(desktop, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        fail("the desktop shortcut's box did not take the click");
+    nextPage(caption, L"&Terminar", pictures, "instalador-final.png");
+    clickControl(page, GetDlgItem(page, IDOK));
+    if (!installer.endsWithin(patience))
+        fail("the installer did not end");
+    const HWND main = topWindow("Lindqual's main window, run from the last page",
+                                [](HWND w) { return textOf(w) == L"Lindqual"; });
+    std::printf("Lindqual runs\n");
+    if (!pictures.isEmpty())
+        save(main, pictures + QStringLiteral("/instalador-lindqual.png"));
+    click(main, main_window::salir);
+    return 0;
+}
+
+int uninstall(const std::wstring& uninstaller, const QString& pictures) {
+    // It copies itself away and runs from there, so its pages are another process's.
+    Program launcher(uninstaller);
+    const std::wstring caption = L"Desinstalación de Lindqual";
+    HWND page = nextPage(caption, L"&Desinstalar", pictures, "desinstalador.png");
+    clickControl(page, GetDlgItem(page, IDOK));
+    page = wizardPage(caption, L"&Terminar");
+    clickControl(page, GetDlgItem(page, IDOK));
+    waitGone(page);
+    return 0;
+}
+
+// The shortcut's target and working folder, through the shell's own reading of the file.
+int shortcut(const std::wstring& link) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+        fail("no COM");
+    IShellLinkW* shell = nullptr;
+    IPersistFile* file = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&shell))) ||
+        FAILED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) ||
+        FAILED(file->Load(link.c_str(), STGM_READ)))
+        fail("cannot read the shortcut " + utf8(link));
+    wchar_t target[MAX_PATH] = {}, folder[MAX_PATH] = {};
+    shell->GetPath(target, MAX_PATH, nullptr, 0);
+    shell->GetWorkingDirectory(folder, MAX_PATH);
+    file->Release();
+    shell->Release();
+    wchar_t* documents = nullptr;
+    SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents);
+    const std::wstring expected = documents ? documents : L"";
+    CoTaskMemFree(documents);
+    CoUninitialize();
+    std::printf("%s starts %s in %s\n", utf8(link).c_str(), utf8(target).c_str(),
+                utf8(folder).c_str());
+    const std::wstring name = target;
+    if (name.size() < 13 ||
+        CompareStringOrdinal(name.c_str() + name.size() - 13, -1, L"\\lindqual.exe", -1, TRUE) !=
+            CSTR_EQUAL ||
+        GetFileAttributesW(target) == INVALID_FILE_ATTRIBUTES)
+        fail("the shortcut does not start an installed lindqual.exe");
+    if (expected.empty() ||
+        CompareStringOrdinal(folder, -1, expected.c_str(), -1, TRUE) != CSTR_EQUAL)
+        fail("the shortcut does not start in Documents (" + utf8(expected) + ")");
+    return 0;
+}
+
 int run(const QStringList& args) {
     const std::wstring exe = args.value(2).toStdWString();
     if (args.size() == 4 && args[1] == QLatin1String("check"))
@@ -327,7 +488,15 @@ int run(const QStringList& args) {
         return pictures(exe, args[3]);
     if (args.size() == 3 && args[1] == QLatin1String("start"))
         return start(exe);
-    std::fprintf(stderr, "usage: driver check|pictures|start LINDQUAL.EXE [FLAT-FILE|DIRECTORY]\n");
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("install"))
+        return install(exe, args.value(3));
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("uninstall"))
+        return uninstall(exe, args.value(3));
+    if (args.size() == 3 && args[1] == QLatin1String("shortcut"))
+        return shortcut(exe);
+    std::fprintf(stderr, "usage: driver check|pictures|start LINDQUAL.EXE [FLAT-FILE|DIRECTORY]\n"
+                         "       driver install|uninstall SETUP.EXE|UNINSTALL.EXE [DIRECTORY]\n"
+                         "       driver shortcut LINK\n");
     return 2;
 }
 
