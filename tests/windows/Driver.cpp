@@ -6,13 +6,15 @@
 //   driver check LINDQUAL.EXE FLAT-FILE      two full generations, one per table, in the
 //                                           working directory
 //   driver pictures LINDQUAL.EXE DIRECTORY   the main window and its two dialogs as PNG files
-//   driver start LINDQUAL.EXE                the main window shown, then "Salir"
+//   driver start LINDQUAL.EXE [PNG]          the main window shown (and saved), then "Salir"
 //   driver install SETUP.EXE [DIRECTORY]     the installer's pages gone through as a person
 //                                           does: the desktop shortcut asked for, Lindqual run
 //                                           from the last page; each page as a PNG file
 //   driver uninstall UNINSTALL.EXE [DIRECTORY]  the uninstaller's pages, the same way
 //   driver shortcut LINK                     fails unless the shortcut starts lindqual.exe in
 //                                           the user's Documents
+//   driver window TITLE PNG                  another program's window whose title begins with
+//                                           TITLE saved, then closed
 #include <windows.h>
 
 #include <knownfolders.h>
@@ -364,9 +366,12 @@ int pictures(const std::wstring& exe, const QString& directory) {
     return program.exitCode();
 }
 
-int start(const std::wstring& exe) {
+int start(const std::wstring& exe, const QString& picture) {
     Program program(exe);
-    click(program.window(L"Lindqual"), main_window::salir);
+    const HWND main = program.window(L"Lindqual");
+    if (!picture.isEmpty())
+        save(main, picture);
+    click(main, main_window::salir);
     std::printf("main window shown\n");
     // What this proves is that the program starts from where it was put. In a wine prefix made
     // a moment before, wine itself sometimes keeps a closed program from ending; the window
@@ -486,17 +491,27 @@ int run(const QStringList& args) {
         return check(exe, args[3].toStdWString());
     if (args.size() == 4 && args[1] == QLatin1String("pictures"))
         return pictures(exe, args[3]);
-    if (args.size() == 3 && args[1] == QLatin1String("start"))
-        return start(exe);
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("start"))
+        return start(exe, args.value(3));
+    if (args.size() == 4 && args[1] == QLatin1String("window")) {
+        const std::wstring title = args[2].toStdWString();
+        const HWND window = topWindow("a window \"" + utf8(title) + "\"",
+                                      [&](HWND w) { return textOf(w).rfind(title, 0) == 0; });
+        pause(1000ms);
+        save(window, args[3]);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        return 0;
+    }
     if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("install"))
         return install(exe, args.value(3));
     if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("uninstall"))
         return uninstall(exe, args.value(3));
     if (args.size() == 3 && args[1] == QLatin1String("shortcut"))
         return shortcut(exe);
-    std::fprintf(stderr, "usage: driver check|pictures|start LINDQUAL.EXE [FLAT-FILE|DIRECTORY]\n"
+    std::fprintf(stderr, "usage: driver check|pictures|start LINDQUAL.EXE [FLAT-FILE|DIRECTORY|PNG]\n"
                          "       driver install|uninstall SETUP.EXE|UNINSTALL.EXE [DIRECTORY]\n"
-                         "       driver shortcut LINK\n");
+                         "       driver shortcut LINK\n"
+                         "       driver window TITLE PNG\n");
     return 2;
 }
 
