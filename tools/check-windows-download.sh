@@ -48,6 +48,11 @@ for link in "$drive_c"/users/*/Desktop "$drive_c"/users/*/Documents; do
     fi
 done
 documents=$(find "$drive_c/users" -maxdepth 2 -name Documents -not -path '*/Public/*' | head -n 1)
+# c_path PATH: a path inside the prefix's drive C: as its programs name it.
+c_path() {
+    local inside=${1#"$drive_c"}
+    printf 'C:%s' "${inside//\//\\}"
+}
 
 # resources FILE: FILE carries an icon and a version information naming Lindqual at this
 # version; a program also its manifest, which declares it aware of long paths.
@@ -55,7 +60,8 @@ resources() {
     local list strings
     list=$(wrestool -l "$1") || fail "cannot read the resources of $1"
     grep -q -- '--type=14 ' <<<"$list" || fail "$(basename "$1") has no icon"
-    strings=$(wrestool -x --raw --type=16 "$1" | iconv -f UTF-16LE -t UTF-8 -c | tr -c '[:print:]\n' '\n')
+    strings=$(wrestool -x --raw --type=16 "$1" | iconv -f UTF-16LE -t UTF-8 -c |
+        tr -c '[:print:]' '\n' | grep -v '^$')
     grep -A1 -x ProductName <<<"$strings" | grep -qx Lindqual &&
         grep -A1 -x ProductVersion <<<"$strings" | grep -qx "$version" ||
         fail "$(basename "$1") has no version information naming Lindqual $version"
@@ -71,11 +77,11 @@ answers_help() {
     out=$(wine_run "$@" --help) && grep -q lindqual-cli <<<"$out"
 }
 
-# both_run FOLDER [PNG]: lindqual-cli.exe answers --help and lindqual.exe shows its main window
-# (saved as PNG) and closes, each started from FOLDER, a Windows path.
+# both_run FOLDER: lindqual-cli.exe answers --help and lindqual.exe shows its main window and
+# closes, each started from FOLDER, a Windows path.
 both_run() {
     answers_help "$1\\lindqual-cli.exe" || fail "lindqual-cli.exe in $1 did not answer --help"
-    (cd "$work" && wine_run "$driver" start "$1\\lindqual.exe" ${2:+"$(wine_path "$2")"}) ||
+    (cd "$work" && wine_run "$driver" start "$1\\lindqual.exe") ||
         fail "lindqual.exe in $1 did not start"
 }
 
@@ -87,7 +93,7 @@ resources "$folder/lindqual-cli.exe" program
 resources "$installer"
 log "icon, version $version and manifest read back from both programs and the installer"
 [ -z "$pictures" ] || mkdir -p "$pictures"
-both_run "$(wine_path "$folder")" ${pictures:+"$pictures/zip-lindqual.png"}
+both_run "$(wine_path "$folder")"
 log "the zip's programs run from $(basename "$folder")"
 head -c 3 "$folder/LEEME.txt" | cmp -s - <(printf '\xef\xbb\xbf') && grep -q 'oci.dll' "$folder/LEEME.txt" ||
     fail "no LEEME.txt in UTF-8 with its mark in the zip"
@@ -104,7 +110,8 @@ sqlite3 "$documents/local.sqlite" <"$root/demo/schema.sql"
 # local tables' files.
 cli_lists_local_tables() {
     (cd "$documents" && LINDQUAL_PASSWORD=tiger wine_run "$@" generar --todas --usuario SCOTT \
-        --directorio "$(wine_path "$work/out")" --crear-directorio >"$work/generated") ||
+        --archivo-plano 'C:\datos\{tabla}.txt' \
+        --directorio "$(c_path "$documents/cargas")" --crear-directorio >"$work/generated") ||
         fail "$* could not generate the local tables with the example configuration"
     grep -q '\.bat' "$work/generated" || fail "no table listed with the example configuration"
 }
@@ -119,11 +126,13 @@ if [ -n "$pictures" ]; then
     spanish "$driver" window dbengine.ini "$(wine_path "$pictures/bloc-de-notas.png")"
     wait $!
     table=$(sed -n 's/.*\\\([^\\]*\)\.bat\r\?$/\1/p' "$work/generated" | head -n 1)
-    cp "$(dirname "$driver")/standin_loader.exe" "$work/out/sqlldr.exe"
-    spanish cmd /c start "Carga de $table" cmd /k "cd /d $(wine_path "$work/out") && $table.bat" &
-    spanish "$driver" window "Carga de $table" "$(wine_path "$pictures/consola-bat.png")"
+    cargas=$documents/cargas
+    cp "$(dirname "$driver")/standin_loader.exe" "$cargas/sqlldr.exe"
+    spanish cmd /c start "Carga de $table" /d "$(c_path "$cargas")" cmd /k &
+    spanish "$driver" window "Carga de $table" "$(wine_path "$pictures/consola-bat.png")" "$table.bat"
     wait $! || true
-    [ -s "$work/out/arguments.txt" ] || fail "the .bat run in the console did not reach the loader"
+    [ -s "$cargas/arguments.txt" ] || fail "the .bat run in the console did not reach the loader"
+    rm "$cargas/sqlldr.exe" "$cargas/arguments.txt"
 fi
 
 snapshot() {
@@ -138,8 +147,7 @@ wine_run "$installer" /S
 programs=$(find "$drive_c/users" -type d -path '*/AppData/Local/Programs/Lindqual' | head -n 1)
 [ -n "$programs" ] && [ -f "$programs/lindqual.exe" ] ||
     fail "the installer put no lindqual.exe in the user's programs"
-programs_path=${programs#"$drive_c"}
-programs_path=C:${programs_path//\//\\}
+programs_path=$(c_path "$programs")
 menu=$(find "$drive_c/users" -name Lindqual.lnk -path '*Start Menu/Programs/*' | head -n 1)
 [ -n "$menu" ] || fail "no Start menu entry \"Lindqual\""
 wine_run "$driver" shortcut "$(wine_path "$menu")" || fail "the Start menu entry is wrong"
@@ -175,7 +183,7 @@ wine_run "$driver" shortcut "$(wine_path "$desktop")" || fail "the desktop short
 wine_run "$driver" shortcut "$(wine_path "$menu")" || fail "the Start menu entry is wrong"
 cli_lists_local_tables cmd /c lindqual-cli
 log "installed through its pages in Spanish, with the desktop shortcut, and Lindqual run from the last"
-spanish "$driver" uninstall "$(wine_path "$programs")\\uninstall.exe" ||
+spanish "$driver" uninstall "$programs_path\\uninstall.exe" ${pictures:+"$(wine_path "$pictures")"} ||
     fail "the uninstaller's pages did not go through"
 uninstalled "the uninstaller's pages"
 log "uninstalled through its pages without a trace"

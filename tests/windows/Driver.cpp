@@ -6,15 +6,15 @@
 //   driver check LINDQUAL.EXE FLAT-FILE      two full generations, one per table, in the
 //                                           working directory
 //   driver pictures LINDQUAL.EXE DIRECTORY   the main window and its two dialogs as PNG files
-//   driver start LINDQUAL.EXE [PNG]          the main window shown (and saved), then "Salir"
+//   driver start LINDQUAL.EXE                the main window shown, then "Salir"
 //   driver install SETUP.EXE [DIRECTORY]     the installer's pages gone through as a person
 //                                           does: the desktop shortcut asked for, Lindqual run
 //                                           from the last page; each page as a PNG file
 //   driver uninstall UNINSTALL.EXE [DIRECTORY]  the uninstaller's pages, the same way
 //   driver shortcut LINK                     fails unless the shortcut starts lindqual.exe in
 //                                           the user's Documents
-//   driver window TITLE PNG                  another program's window whose title begins with
-//                                           TITLE saved, then closed
+//   driver window TITLE PNG [TEXT]           another program's window whose title begins with
+//                                           TITLE, TEXT typed into it with Enter, saved, closed
 #include <windows.h>
 
 #include <knownfolders.h>
@@ -235,6 +235,29 @@ void type(const std::wstring& text) {
     pause();
 }
 
+// Typing by the keys of the keyboard's layout, shift and all, for a window that does not take
+// typed characters as such (wine's console).
+void typeKeys(const std::wstring& text) {
+    for (wchar_t c : text) {
+        const SHORT scan = VkKeyScanW(c);
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        if (scan & 0x100) {
+            input.ki.wVk = VK_SHIFT;
+            send(input);
+        }
+        input.ki.wVk = LOBYTE(scan);
+        send(input);
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        send(input);
+        if (scan & 0x100) {
+            input.ki.wVk = VK_SHIFT;
+            send(input);
+        }
+    }
+    pause();
+}
+
 std::wstring clipboard() {
     std::wstring text;
     if (!OpenClipboard(nullptr))
@@ -366,12 +389,9 @@ int pictures(const std::wstring& exe, const QString& directory) {
     return program.exitCode();
 }
 
-int start(const std::wstring& exe, const QString& picture) {
+int start(const std::wstring& exe) {
     Program program(exe);
-    const HWND main = program.window(L"Lindqual");
-    if (!picture.isEmpty())
-        save(main, picture);
-    click(main, main_window::salir);
+    click(program.window(L"Lindqual"), main_window::salir);
     std::printf("main window shown\n");
     // What this proves is that the program starts from where it was put. In a wine prefix made
     // a moment before, wine itself sometimes keeps a closed program from ending; the window
@@ -411,30 +431,56 @@ HWND nextPage(const std::wstring& caption, const std::wstring& button, const QSt
     return page;
 }
 
+// Presses the page's default button until the page moves on: a window just brought to the front
+// under wine may miss the first click, and a person clicks again.
+void goOn(HWND page) {
+    const HWND next = GetDlgItem(page, IDOK);
+    const std::wstring button = textOf(next);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        clickControl(page, next);
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < end) {
+            if (!IsWindowVisible(page) || !IsWindowEnabled(next) || textOf(next) != button)
+                return;
+            pause(100ms);
+        }
+    }
+    fail("the page with \"" + utf8(button) + "\" did not move on");
+}
+
 int install(const std::wstring& setup, const QString& pictures) {
     Program installer(setup);
     const std::wstring caption = L"Instalación de Lindqual";
-    HWND page = nextPage(caption, L"&Siguiente >", pictures, "instalador-bienvenida.png");
-    clickControl(page, GetDlgItem(page, IDOK));
-    page = nextPage(caption, L"&Instalar", pictures, "instalador-carpeta.png");
-    clickControl(page, GetDlgItem(page, IDOK));
-    page = wizardPage(caption, L"&Terminar");
+    goOn(nextPage(caption, L"&Siguiente >", pictures, "instalador-bienvenida.png"));
+    goOn(nextPage(caption, L"&Instalar", pictures, "instalador-carpeta.png"));
+    const HWND page = wizardPage(caption, L"&Terminar");
     const HWND desktop = control(page, L"Crear un acceso directo en el &escritorio");
     if (!control(page, L"&Ejecutar Lindqual") || !desktop)
         fail("the last page lacks \"Ejecutar Lindqual\" or the desktop shortcut");
-    clickControl(page, desktop, 6);
+    for (int attempt = 0; attempt < 5 && SendMessageW(desktop, BM_GETCHECK, 0, 0) != BST_CHECKED;
+         ++attempt)
+        clickControl(page, desktop, 6);
     if (SendMessageW(desktop, BM_GETCHECK, 0, 0) != BST_CHECKED)
         fail("the desktop shortcut's box did not take the click");
-    nextPage(caption, L"&Terminar", pictures, "instalador-final.png");
-    clickControl(page, GetDlgItem(page, IDOK));
+    goOn(nextPage(caption, L"&Terminar", pictures, "instalador-final.png"));
     if (!installer.endsWithin(patience))
         fail("the installer did not end");
     const HWND main = topWindow("Lindqual's main window, run from the last page",
                                 [](HWND w) { return textOf(w) == L"Lindqual"; });
     std::printf("Lindqual runs\n");
-    if (!pictures.isEmpty())
-        save(main, pictures + QStringLiteral("/instalador-lindqual.png"));
+    // Not this driver's child: it is waited for through its window, and ended when wine keeps
+    // it from ending after "Salir" (see start()), so that the uninstaller finds no file in use.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(main, &pid);
+    const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
     click(main, main_window::salir);
+    if (process && WaitForSingleObject(process, 30000) == WAIT_TIMEOUT) {
+        std::printf("Lindqual had not ended 30 s after Salir (wine's fresh prefix)\n");
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, 10000);
+    }
+    if (process)
+        CloseHandle(process);
     return 0;
 }
 
@@ -442,11 +488,8 @@ int uninstall(const std::wstring& uninstaller, const QString& pictures) {
     // It copies itself away and runs from there, so its pages are another process's.
     Program launcher(uninstaller);
     const std::wstring caption = L"Desinstalación de Lindqual";
-    HWND page = nextPage(caption, L"&Desinstalar", pictures, "desinstalador.png");
-    clickControl(page, GetDlgItem(page, IDOK));
-    page = wizardPage(caption, L"&Terminar");
-    clickControl(page, GetDlgItem(page, IDOK));
-    waitGone(page);
+    goOn(nextPage(caption, L"&Desinstalar", pictures, "desinstalador.png"));
+    goOn(wizardPage(caption, L"&Terminar"));
     return 0;
 }
 
@@ -491,13 +534,19 @@ int run(const QStringList& args) {
         return check(exe, args[3].toStdWString());
     if (args.size() == 4 && args[1] == QLatin1String("pictures"))
         return pictures(exe, args[3]);
-    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("start"))
-        return start(exe, args.value(3));
-    if (args.size() == 4 && args[1] == QLatin1String("window")) {
+    if (args.size() == 3 && args[1] == QLatin1String("start"))
+        return start(exe);
+    if ((args.size() == 4 || args.size() == 5) && args[1] == QLatin1String("window")) {
         const std::wstring title = args[2].toStdWString();
         const HWND window = topWindow("a window \"" + utf8(title) + "\"",
                                       [&](HWND w) { return textOf(w).rfind(title, 0) == 0; });
-        pause(1000ms);
+        if (args.size() == 5) {
+            SetForegroundWindow(window);
+            pause();
+            typeKeys(args[4].toStdWString());
+            key(VK_RETURN);
+        }
+        pause(2000ms);
         save(window, args[3]);
         PostMessageW(window, WM_CLOSE, 0, 0);
         return 0;
@@ -508,10 +557,10 @@ int run(const QStringList& args) {
         return uninstall(exe, args.value(3));
     if (args.size() == 3 && args[1] == QLatin1String("shortcut"))
         return shortcut(exe);
-    std::fprintf(stderr, "usage: driver check|pictures|start LINDQUAL.EXE [FLAT-FILE|DIRECTORY|PNG]\n"
+    std::fprintf(stderr, "usage: driver check|pictures|start LINDQUAL.EXE [FLAT-FILE|DIRECTORY]\n"
                          "       driver install|uninstall SETUP.EXE|UNINSTALL.EXE [DIRECTORY]\n"
                          "       driver shortcut LINK\n"
-                         "       driver window TITLE PNG\n");
+                         "       driver window TITLE PNG [TEXT]\n");
     return 2;
 }
 
