@@ -242,9 +242,11 @@ TEST_F(CatalogoOracle, AMissingClientIsNamedAndTheLocalDatabaseStillWorks) {
     responderCaja(&caja);
     elegir(0);
     const std::string bits = std::to_string(sizeof(void*) * 8);
-    EXPECT_EQ(caja.texto.toStdString(),
-              "No se puede cargar el cliente de Oracle de " + bits + " bits: se buscó " + falta +
-                  ", el ORACLE CLIENT de la configuración: " + porQue.text + ".");
+    // The program's narrow text is in the host's encoding, the box's in UTF-16.
+    EXPECT_EQ(caja.texto,
+              QString::fromLocal8Bit(
+                  "No se puede cargar el cliente de Oracle de " + bits + " bits: se buscó " +
+                  falta + ", el ORACLE CLIENT de la configuración: " + porQue.text + "."));
     EXPECT_TRUE(m_accesos.empty());
     EXPECT_EQ(tablas(), QStringList());
 
