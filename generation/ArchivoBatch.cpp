@@ -8,7 +8,8 @@
 
 std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil,
                        const TOpcionesControl& Opciones) {
-    return Datos.Ejecutable + " errors=" + std::to_string(Opciones.Errores) +
+    return Perfil.quietLineStart + Datos.Ejecutable +
+           " errors=" + std::to_string(Opciones.Errores) +
            " userid=" + runtime::shellWord(LoginCargador(Datos, Opciones.Login), Perfil) +
            " control=" + runtime::shellWord(Datos.Tabla + ".ctl", Perfil) +
            " log=" + runtime::shellWord(Datos.Tabla + ".log", Perfil);

@@ -57,7 +57,7 @@ install_missing() {
         libgtest-dev googletest
         dpkg-dev xz-utils tcl
         qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-        nsis sqlite3
+        nsis sqlite3 librsvg2-bin icoutils
     )
     local missing=() p
     for p in "${packages[@]}"; do

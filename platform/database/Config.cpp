@@ -67,8 +67,7 @@ std::string indentationOf(const std::string& line) {
 // The lines of a text, numbered from 1, however they end: CR LF, LF or a lone CR.
 class Lines {
 public:
-    explicit Lines(const std::string& text)
-        : m_text(text), m_position(startsWith(text, "\xEF\xBB\xBF") ? 3 : 0) {}
+    explicit Lines(const std::string& text) : m_text(text) {}
 
     bool next(std::string& line) {
         if (m_position >= m_text.size())
@@ -83,7 +82,7 @@ public:
 
 private:
     const std::string& m_text;
-    std::size_t m_position;
+    std::size_t m_position = 0;
     std::size_t m_number = 0;
 };
 
@@ -142,7 +141,7 @@ const ConfigSection* Config::alias(const std::string& name) const {
 Config Config::load(const std::string& path) {
     std::optional<std::string> text;
     try {
-        text = runtime::readRegularFile(path, maxFileSize);
+        text = runtime::readTextFile(path, maxFileSize);
     } catch (const runtime::ReadError& e) {
         failToStart(path + ": " + e.what());
     }

@@ -29,6 +29,10 @@ public:
     // Whether connecting asks the login prompt first.
     virtual bool needsLogin() const = 0;
 
+    // Readies what a connection needs before the login is asked for, so that a client library
+    // that cannot load fails before anyone types a password for it.
+    virtual void prepare() {}
+
     // `alias` is the alias's section; for the empty alias name it is an empty section.
     virtual std::unique_ptr<Connection> connect(const ConfigSection& alias,
                                                 const Credentials& credentials) = 0;

@@ -85,6 +85,7 @@ Connection& Engine::connection(const std::string& alias) {
     const ConfigSection& params = section(alias);
     Driver& driver = driverFor(alias);
     Credentials credentials{params.value("USER NAME"), {}};
+    driver.prepare();
     if (driver.needsLogin() && !(m_prompt && m_prompt->prompt(alias, credentials)))
         throw DatabaseError("Cannot connect to database '" + alias + "'");
     // Only a connection that succeeded is kept, so a refused login asks again next time.

@@ -9,9 +9,9 @@
 namespace runtime {
 
 // Writes narrow text to standard output or error as the host shows it: to a Windows console as
-// UTF-16, so that its accents show whatever the console's code page; anywhere else (a POSIX
-// terminal, a file, a pipe) the narrow bytes as they are, which on Windows are the ANSI code
-// page.
+// UTF-16, so that its accents show whatever the console's code page; to a Windows file or pipe
+// in the console's code page (the OEM one unless chcp changed it), as the console programs that
+// read it expect; on POSIX the narrow bytes as they are.
 void writeStandard(StandardStream stream, const std::string& text);
 
 // One line typed on the terminal at standard input, in the narrow encoding and without its end;

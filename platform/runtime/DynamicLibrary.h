@@ -30,8 +30,13 @@ public:
     // where the host allows that.
     static std::optional<DynamicLibrary> open(const std::string& name, LoadFailure& failure);
 
-    // Where the host's loader looks for the libraries a library needs, as advice to a person.
+    // Where the host's loader looks for the libraries a library needs, as advice to a person,
+    // in Spanish: what must hold for them to be found.
     static std::string dependencySearchAdvice();
+
+    // The places where open() looks for a bare name, in its order, as a person reads them (in
+    // Spanish), the folders of the search path each by its name.
+    static std::string searchPlaces();
 
     DynamicLibrary(DynamicLibrary&& other) noexcept;
     DynamicLibrary& operator=(DynamicLibrary&&) = delete;

@@ -63,6 +63,7 @@ const HostProfile& HostProfile::windows() {
         windows.namesIgnoreCase = true;
         windows.lineEnd = "\r\n";
         windows.batchExtension = ".bat";
+        windows.quietLineStart = "@";
         windows.shellQuoting = ShellQuoting::commandInterpreter;
         windows.forbiddenInFileNames = "<>:\"/\\|?*";
         windows.errorCodes = ErrorCodes::systemCodes;

@@ -37,6 +37,9 @@ struct HostProfile {
     bool namesIgnoreCase;    // "C:\Datos" and "c:\DATOS" are one directory
     std::string lineEnd;
     std::string batchExtension;
+    // Before the batch line, so that the interpreter does not show the line, password and all,
+    // on the screen as it runs it: cmd echoes every line not marked "@"; a POSIX shell none.
+    std::string quietLineStart;
     ShellQuoting shellQuoting;
     std::string forbiddenInFileNames; // besides the control characters, forbidden everywhere
     ErrorCodes errorCodes;

@@ -236,13 +236,18 @@ TEST_F(CatalogoOracle, AMissingClientIsNamedAndTheLocalDatabaseStillWorks) {
     ASSERT_FALSE(runtime::DynamicLibrary::open(falta, porQue));
     ASSERT_EQ(porQue.kind, runtime::LoadFailure::Kind::missing);
     configurar(falta);
+    // The error box comes before any login dialog: nobody types a password for a client that
+    // cannot load.
     CajaDeError caja;
-    responderAcceso(QStringLiteral("tiger"), &caja);
+    responderCaja(&caja);
     elegir(0);
     const std::string bits = std::to_string(sizeof(void*) * 8);
-    EXPECT_EQ(caja.texto.toStdString(), "Cannot load the " + bits +
-                                            "-bit Oracle client library (tried " + falta +
-                                            "): " + porQue.text + ".");
+    // The program's narrow text is in the host's encoding, the box's in UTF-16.
+    EXPECT_EQ(caja.texto,
+              QString::fromLocal8Bit(
+                  "No se puede cargar el cliente de Oracle de " + bits + " bits: se buscó " +
+                  falta + ", el ORACLE CLIENT de la configuración: " + porQue.text + "."));
+    EXPECT_TRUE(m_accesos.empty());
     EXPECT_EQ(tablas(), QStringList());
 
     m_frm.CmbBoxAlias->setItemIndex(-1);

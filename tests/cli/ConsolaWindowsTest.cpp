@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <windows.h>
 
 namespace {
@@ -57,4 +59,53 @@ TEST(ConsolaWindows, AConsoleShowsTheAccentsOfTheNarrowText) {
     ASSERT_FALSE(narrow.empty());
     runtime::writeStandard(runtime::StandardStream::output, narrow);
     EXPECT_EQ(consola.mostrado(16), L"\u00d1and\u00fa: opci\u00f3n");
+}
+
+namespace {
+
+// What lindqual-cli.exe, beside this test, writes to a pipe, as more or find reads it.
+std::string salidaPorTuberia(const std::wstring& argumentos) {
+    std::wstring programa(MAX_PATH, L'\0');
+    programa.resize(::GetModuleFileNameW(nullptr, programa.data(), MAX_PATH));
+    programa = programa.substr(0, programa.find_last_of(L'\\') + 1) + L"lindqual-cli.exe";
+    SECURITY_ATTRIBUTES heredable{sizeof heredable, nullptr, TRUE};
+    HANDLE lectura = nullptr, escritura = nullptr;
+    if (!::CreatePipe(&lectura, &escritura, &heredable, 0))
+        throw std::runtime_error("no pipe");
+    ::SetHandleInformation(lectura, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW inicio{};
+    inicio.cb = sizeof inicio;
+    inicio.dwFlags = STARTF_USESTDHANDLES;
+    inicio.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    inicio.hStdOutput = escritura;
+    inicio.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    std::wstring linea = L"\"" + programa + L"\" " + argumentos;
+    PROCESS_INFORMATION proceso{};
+    const BOOL creado = ::CreateProcessW(programa.c_str(), linea.data(), nullptr, nullptr, TRUE, 0,
+                                         nullptr, nullptr, &inicio, &proceso);
+    ::CloseHandle(escritura);
+    std::string salida;
+    char trozo[4096];
+    DWORD leidos = 0;
+    while (creado && ::ReadFile(lectura, trozo, sizeof trozo, &leidos, nullptr) && leidos > 0)
+        salida.append(trozo, leidos);
+    ::CloseHandle(lectura);
+    if (!creado)
+        throw std::runtime_error("cannot start lindqual-cli.exe");
+    ::WaitForSingleObject(proceso.hProcess, INFINITE);
+    ::CloseHandle(proceso.hProcess);
+    ::CloseHandle(proceso.hThread);
+    return salida;
+}
+
+} // namespace
+
+// `lindqual-cli --help | more`: more shows the bytes in the console's code page, the OEM one
+// (437 and 850 agree on ó, 0xA2, which is 0xF3 in the ANSI code page).
+TEST(ConsolaWindows, PipedOutputIsInTheConsolesCodePage) {
+    const UINT pagina = ::GetConsoleOutputCP() ? ::GetConsoleOutputCP() : ::GetOEMCP();
+    ASSERT_TRUE(pagina == 437 || pagina == 850) << pagina;
+    const std::string ayuda = salidaPorTuberia(L"--help");
+    EXPECT_NE(ayuda.find("la versi\xA2n del programa"), std::string::npos) << ayuda;
+    EXPECT_EQ(ayuda.find("\xF3"), std::string::npos);
 }

@@ -62,7 +62,7 @@ TEST_F(Generar, WritesBothFilesOfOneTableAndSaysTheirPathsUnlessSilenced) {
                             "        ALTA   DATE \"DD MM YYYY\",\n"
                             "        NOTAS CHAR(1000)  )\n"));
     EXPECT_EQ(readFile(m_dir / ("out/EMPLEADOS" + extension)),
-              conFinDeLinea("sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl "
+              lineaDeBatch("sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl "
                             "log=EMPLEADOS.log\n"));
     const TResultado callado = generar({"--silencio"});
     EXPECT_EQ(callado.Estado, 0);

@@ -77,12 +77,12 @@ TEST_F(OpcionesCarga, NeitherLoginWithoutPasswordNeedsOne) {
               "EMPLEADOS: falta la password del cargador: LINDQUAL_PASSWORD no está definida y no "
               "hay terminal donde preguntar\n");
     EXPECT_EQ(generar({"--pedir-password"}).Estado, 0);
-    EXPECT_EQ(guion(), conFinDeLinea("sqlldr errors=32000 userid=SCOTT@ORCL "
+    EXPECT_EQ(guion(), lineaDeBatch("sqlldr errors=32000 userid=SCOTT@ORCL "
                                      "control=EMPLEADOS.ctl log=EMPLEADOS.log\n"));
     const TResultado r = ejecutar({"generar", "--tabla", "EMPLEADOS", "--archivo-plano", "/d/e",
                                    "--cartera", "--directorio", m_dir / "out"});
     EXPECT_EQ(r.Estado, 0) << r.Errores;
-    EXPECT_EQ(guion(), conFinDeLinea("sqlldr errors=32000 userid=/@ORCL control=EMPLEADOS.ctl "
+    EXPECT_EQ(guion(), lineaDeBatch("sqlldr errors=32000 userid=/@ORCL control=EMPLEADOS.ctl "
                                      "log=EMPLEADOS.log\n"));
 }
 

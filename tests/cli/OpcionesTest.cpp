@@ -33,7 +33,7 @@ TEST(Opciones, HelpListsEveryOptionWithItsDefaultAndTheExitStatuses) {
                                "por omisión todo el archivo",
                                "por omisión sqlldr",
                                "por omisión punto-y-coma",
-                               "ANSI",
+                               "página de códigos de la consola",
                                "Estado de salida: 0 todo escrito (o, con comprobar, todo "
                                "registro se cargaría), 1 alguna tabla falló (o algún registro no "
                                "se cargaría), 2 uso incorrecto, 3 --detectar no pudo decidir algo "

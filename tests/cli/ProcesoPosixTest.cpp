@@ -161,7 +161,9 @@ class Proceso : public EngineTest {
 protected:
     void SetUp() override {
         createSqliteDatabase(localDatabase(), "CREATE TABLE EMPLEADOS (CODIGO INTEGER);");
-        m_config = writeEngineConfig(m_dir.path(), engineSection() + fakeOracleAliases());
+        m_config = writeEngineConfig(m_dir.path(), engineSection() +
+                                                       "ORACLE CLIENT = " + FakeClient::path() +
+                                                       "\n" + fakeOracleAliases());
         writeFile(m_dir / "e.txt", "1\n2\n");
         seedFakeOracle();
     }

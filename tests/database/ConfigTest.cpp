@@ -1,10 +1,16 @@
 #include "database/Config.h"
+#include "database/Engine.h"
+#include "runtime/HostDirectories.h"
+#include "runtime/HostProfile.h"
+#include "support/EngineTest.h"
+#include "support/Spellings.h"
 #include "support/SqliteFile.h"
 #include "support/StartupError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -175,4 +181,52 @@ TEST(Config, BadFilesStopTheEngineWithFileLineAndReason) {
     writeFile(path, "[A\n");
     EXPECT_NE(startupErrorOf(path).find(", line 1: a section without its closing ]"),
               std::string::npos);
+}
+
+// The first start of a Spanish user: a configuration saved by Notepad in any of its encodings,
+// with its own name, a path and an alias outside ASCII.
+TEST_F(EngineTest, AConfigurationOfAnyEditorsSpellingOpensItsLocalDatabase) {
+    ASSERT_TRUE(runtime::makeDirectory(m_dir / "año"));
+    createSqliteDatabase(m_dir / "año/local.sqlite", "CREATE TABLE CLIENTES (ID INTEGER)");
+    const char16_t separator = static_cast<char16_t>(runtime::HostProfile::native().separator);
+    const std::string path = m_dir / "configuración.ini";
+    for (const Spelling& spelling :
+         spellingsOf(u"[ENGINE]\r\nLOCAL DATABASE = " + utf16FromAscii(m_dir.path()) + separator +
+                     u"a\u00F1o" + separator +
+                     u"local.sqlite\r\n[PRODUCCI\u00D3N]\r\nTYPE = "
+                     u"ORACLE\r\n")) {
+        writeFile(path, spelling.bytes);
+        database::Engine::instance().shutdown();
+        database::Engine::instance().setConfigPath(path);
+        EXPECT_EQ(tables(""), std::vector<std::string>{"CLIENTES"}) << spelling.name;
+        std::vector<std::string> aliases;
+        database::Engine::instance().aliasNames(aliases);
+        EXPECT_EQ(aliases, std::vector<std::string>{"PRODUCCIÓN"}) << spelling.name;
+    }
+}
+
+// The Windows download's example as it comes names nothing, so that the window shows the local
+// tables at the first start; each of its commented entries, taken in, names a Windows place.
+TEST(Config, TheWindowsExampleNamesNothingUntilItsEntriesAreTakenIn) {
+    const std::string example = readFile(WINDOWS_EXAMPLE_CONFIG);
+    TempDir dir;
+    const Config asItComes = Config::load(writeEngineConfig(dir.path(), example));
+    EXPECT_EQ(entriesOf(asItComes), std::vector<Entry>{});
+    std::string takenIn;
+    for (std::size_t start = 0; start < example.size();) {
+        const std::size_t end = std::min(example.find('\n', start), example.size());
+        const bool entry = example[start] == ';' && start + 1 < end && example[start + 1] != ' ';
+        takenIn += example.substr(entry ? start + 1 : start, end + 1 - (entry ? start + 1 : start));
+        start = end + 1;
+    }
+    EXPECT_EQ(entriesOf(Config::load(writeEngineConfig(dir.path(), takenIn))),
+              (std::vector<Entry>{
+                  {"ENGINE", "LOCAL DATABASE", "C:\\Users\\ana\\Documents\\cargas\\local.sqlite"},
+                  {"ENGINE", "ORACLE CLIENT", "C:\\oracle\\instantclient_23_6\\oci.dll"},
+                  {"PRODUCCION", "TYPE", "ORACLE"},
+                  {"PRODUCCION", "SERVER NAME", "dbhost:1521/ORCLPDB1"},
+                  {"PRODUCCION", "USER NAME", "SCOTT"},
+                  {"PRUEBAS", "TYPE", "STANDARD"},
+                  {"PRUEBAS", "PATH", "C:\\Users\\ana\\Documents\\cargas\\pruebas.sqlite"},
+              }));
 }

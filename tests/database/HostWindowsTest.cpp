@@ -1,6 +1,7 @@
 #include "database/Config.h"
 #include "database/Engine.h"
 #include "fakeoci/OracleFixture.h"
+#include "runtime/windows/WideText.h"
 #include "support/Environment.h"
 #include "support/SqliteFile.h"
 
@@ -49,26 +50,40 @@ TEST_F(OracleClient, ALocalDatabaseUnderANonAsciiName) {
     EXPECT_EQ(tables(""), std::vector<std::string>{"CUENTAS"});
 }
 
-TEST_F(OracleClient, WithoutConfigurationOciDllIsSearchedAndTheMessageSaysWhereToPutIt) {
+// The places in the loader's order: the program's folder, the system's, then each folder of PATH
+// by its full name; a relative entry and the working directory are never searched, nor named.
+TEST_F(OracleClient, WithoutConfigurationOciDllIsSearchedAndTheMessageSaysWhere) {
     useClient("");
+    std::filesystem::create_directories(m_dir / "instantclient");
+    Environment path("PATH", (m_dir / "instantclient;relativo;" + m_dir.path()).c_str());
+    WorkingDirectory here(m_dir.path());
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring programFolder = program;
+    programFolder.erase(programFolder.find_last_of(L'\\'));
+    wchar_t system[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
     EXPECT_EQ(errorOf([&] { tables("PRODUCCION"); }),
-              "Cannot load the " + bits +
-                  "-bit Oracle client library (tried oci.dll): " + moduleNotFound() +
-                  ". Give its path as ORACLE CLIENT in the [ENGINE] section of the "
-                  "database engine's configuration");
+              "No se puede cargar el cliente de Oracle de " + bits +
+                  " bits: se buscó oci.dll en la carpeta del programa (" +
+                  runtime::narrow(programFolder) + "), la del sistema (" + runtime::narrow(system) +
+                  ") y las carpetas de PATH (" + m_dir / "instantclient" +
+                  "): " + moduleNotFound() +
+                  ". Indique su ruta como ORACLE CLIENT en la sección [ENGINE] de la "
+                  "configuración del motor de base de datos");
 }
 
 TEST_F(OracleClient, AClientMissingItsOwnLibrariesNamesThePath) {
     useClient(FAKEOCI_NEEDY_LIBRARY);
     const std::string message = errorOf([&] { tables("PRODUCCION"); });
-    EXPECT_EQ(message, "Cannot load the " + bits + "-bit Oracle client library (tried " +
-                           std::string(FAKEOCI_NEEDY_LIBRARY) + "): " + moduleNotFound() +
-                           ". The client's own "
-                           "libraries are found only when its directory is in PATH or the "
-                           "library is given by its full path");
+    EXPECT_EQ(message, "No se puede cargar el cliente de Oracle de " + bits + " bits: se buscó " +
+                           std::string(FAKEOCI_NEEDY_LIBRARY) +
+                           ", el ORACLE CLIENT de la configuración: " + moduleNotFound() +
+                           ". Sus propias bibliotecas solo se encuentran si su carpeta está en "
+                           "PATH o se da su ruta completa");
     const std::string missing = m_dir / "instantclient/oci.dll";
     useClient(missing);
-    EXPECT_EQ(errorOf([&] { tables("PRODUCCION"); }), "Cannot load the " + bits +
-                                                          "-bit Oracle client library (tried " +
-                                                          missing + "): " + moduleNotFound());
+    EXPECT_EQ(errorOf([&] { tables("PRODUCCION"); }),
+              "No se puede cargar el cliente de Oracle de " + bits + " bits: se buscó " + missing +
+                  ", el ORACLE CLIENT de la configuración: " + moduleNotFound());
 }

@@ -16,25 +16,31 @@ TEST_F(OracleClient, AMissingClientFailsOracleOnlyWithWhatWasTried) {
     const std::string missing = m_dir / "instantclient/libclntsh.so";
     useClient(missing);
     EXPECT_EQ(errorOf([&] { tables("PRODUCCION"); }),
-              "Cannot load the " + bits + "-bit Oracle client library (tried " + missing +
-                  "): " + missing + ": cannot open shared object file: No such file or directory");
+              "No se puede cargar el cliente de Oracle de " + bits + " bits: se buscó " + missing +
+                  ", el ORACLE CLIENT de la configuración: " + missing +
+                  ": cannot open shared object file: No such file or directory");
     EXPECT_EQ(tables(""), std::vector<std::string>{"CLIENTES"});
-    EXPECT_EQ(errorOf([&] { describe("PRODUCCION", "EMP"); }).rfind("Cannot load the ", 0), 0u);
-    EXPECT_EQ(m_login.asked.size(), 2u);
+    EXPECT_EQ(errorOf([&] {
+                  describe("PRODUCCION", "EMP");
+              }).rfind("No se puede cargar el cliente de Oracle", 0),
+              0u);
+    // Before the login: nobody types a password for a client that cannot load.
+    EXPECT_TRUE(m_login.asked.empty());
 }
 
 TEST_F(OracleClient, AClientMissingItsOwnLibrariesNamesTheLoaderPath) {
     useClient(FAKEOCI_NEEDY_LIBRARY);
     const std::string message = errorOf([&] { tables("PRODUCCION"); });
-    EXPECT_EQ(message.rfind("Cannot load the " + bits + "-bit Oracle client library (tried " +
-                                std::string(FAKEOCI_NEEDY_LIBRARY) +
-                                "): libfakeoci_helper.so: cannot open shared object file",
+    EXPECT_EQ(message.rfind("No se puede cargar el cliente de Oracle de " + bits +
+                                " bits: se buscó " + std::string(FAKEOCI_NEEDY_LIBRARY) +
+                                ", el ORACLE CLIENT de la configuración: libfakeoci_helper.so: "
+                                "cannot open shared object file",
                             0),
               0u)
         << message;
-    const std::string hint =
-        ". The client's own libraries are found only when its directory is "
-        "in LD_LIBRARY_PATH or in the ldconfig cache before the program starts";
+    const std::string hint = ". Sus propias bibliotecas solo se encuentran si su carpeta está en "
+                             "LD_LIBRARY_PATH o en la caché de ldconfig antes de que el programa "
+                             "arranque";
     EXPECT_EQ(message.substr(message.size() - std::min(message.size(), hint.size())), hint);
 }
 
@@ -52,15 +58,35 @@ TEST_F(OracleClient, WithoutConfigurationTheStandardNamesAndOracleHomeAreSearche
     }
     useClient("");
     const std::string home = m_dir / "oracle";
+    const std::string names = "libclntsh.so, libclntsh.so.19.1, libclntsh.so.18.1, "
+                              "libclntsh.so.12.1, libclntsh.so.11.1, libclntsh.so.20.1, "
+                              "libclntsh.so.21.1";
+    const std::string advice = ". Indique su ruta como ORACLE CLIENT en la sección [ENGINE] de "
+                               "la configuración del motor de base de datos";
     {
         Environment unset("ORACLE_HOME", nullptr);
+        Environment path("LD_LIBRARY_PATH", "/opt/a:/opt/b");
         EXPECT_EQ(errorOf([&] { tables("PRODUCCION"); }),
-                  "Cannot load the " + bits +
-                      "-bit Oracle client library (tried libclntsh.so, libclntsh.so.19.1, "
-                      "libclntsh.so.18.1, libclntsh.so.12.1, libclntsh.so.11.1, "
-                      "libclntsh.so.20.1, libclntsh.so.21.1): libclntsh.so: cannot open shared "
-                      "object file: No such file or directory. Give its path as ORACLE CLIENT "
-                      "in the [ENGINE] section of the database engine's configuration");
+                  "No se puede cargar el cliente de Oracle de " + bits + " bits: se buscó " +
+                      names +
+                      " en las carpetas de LD_LIBRARY_PATH (/opt/a:/opt/b), la caché de "
+                      "ldconfig, /lib y /usr/lib: libclntsh.so: cannot open shared object "
+                      "file: No such file or directory" +
+                      advice);
+    }
+    {
+        const std::string missingHome = m_dir / "nowhere";
+        Environment unsetPath("LD_LIBRARY_PATH", nullptr);
+        Environment oracleHome("ORACLE_HOME", missingHome.c_str());
+        EXPECT_EQ(errorOf([&] { tables("PRODUCCION"); }),
+                  "No se puede cargar el cliente de Oracle de " + bits + " bits: se buscó " +
+                      names +
+                      " en las carpetas de LD_LIBRARY_PATH (ninguna), la caché de ldconfig, /lib "
+                      "y /usr/lib, y " +
+                      missingHome +
+                      "/lib/libclntsh.so (ORACLE_HOME): libclntsh.so: cannot open shared "
+                      "object file: No such file or directory" +
+                      advice);
     }
     std::filesystem::create_directories(home + "/lib");
     std::filesystem::create_symlink(FakeClient::path(), home + "/lib/libclntsh.so");

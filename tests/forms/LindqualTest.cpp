@@ -181,7 +181,7 @@ TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar)
                       "        INGRESO   DATE \"DD/MM/YYYY\"  )\n");
     EXPECT_EQ(readFile(m_dir / "salida/EMPLEADOS.ctl"), control);
     EXPECT_EQ(readFile(m_dir / ("salida/EMPLEADOS" + extension)),
-              conFinDeLinea("sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL "
+              lineaDeBatch("sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL "
                             "control=EMPLEADOS.ctl log=EMPLEADOS.log\n"));
 
     // Another table: the batch follows it, the control file keeps the path chosen before.
@@ -191,7 +191,7 @@ TEST_F(Programa, TheWholeRoadWritesBothFilesAndFollowsTheTableSelectedAtGenerar)
     EXPECT_NE(readFile(m_dir / "salida/EMPLEADOS.ctl").find("INTO TABLE CLIENTES APPEND"),
               std::string::npos);
     EXPECT_EQ(readFile(m_dir / ("salida/CLIENTES" + extension)),
-              conFinDeLinea("sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL "
+              lineaDeBatch("sqlldr73 errors=32000 userid=SCOTT/tiger@dbhost/ORCL "
                             "control=CLIENTES.ctl log=CLIENTES.log\n"));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "salida/CLIENTES.ctl"));
 }

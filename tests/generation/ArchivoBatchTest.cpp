@@ -21,7 +21,7 @@ TEST(ArchivoBatch, OneLineInBothProfiles) {
     EscribirArchivoBatch(datosCompletos("."), HostProfile::posix());
     EXPECT_EQ(readFile("./EMPLEADOS.sh"), linea + "\n");
     EscribirArchivoBatch(datosCompletos("."), HostProfile::windows());
-    EXPECT_EQ(readFile(".\\EMPLEADOS.bat"), linea + "\r\n");
+    EXPECT_EQ(readFile(".\\EMPLEADOS.bat"), "@" + linea + "\r\n");
 }
 
 TEST(ArchivoBatch, LinesForExecutablesNamesAndServers) {
@@ -34,9 +34,9 @@ TEST(ArchivoBatch, LinesForExecutablesNamesAndServers) {
         {"sqlldr73", "EMPLEADOS", "ORCL", &HostProfile::posix(),
          "sqlldr73 errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl log=EMPLEADOS.log"},
         {"sqlldr", "A.B", "ORCL", &HostProfile::windows(),
-         "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=A.B.ctl log=A.B.log"},
+         "@sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=A.B.ctl log=A.B.log"},
         {"sqlldr", "T", " ", &HostProfile::windows(),
-         "sqlldr errors=32000 userid=\"SCOTT/tiger@ \" control=T.ctl log=T.log"},
+         "@sqlldr errors=32000 userid=\"SCOTT/tiger@ \" control=T.ctl log=T.log"},
         {"sqlldr", "T", " ", &HostProfile::posix(),
          "sqlldr errors=32000 userid='SCOTT/tiger@ ' control=T.ctl log=T.log"},
         {"sqlldr", "T", "db:1521/ORCL.x", &HostProfile::posix(),

@@ -26,3 +26,18 @@ TEST(ArchivoBatch, TheCommandInterpreterHandsValuesOverExactly) {
               "log=T.log\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned.txt"));
 }
+
+// cmd echoes each line of a batch file before it runs it; the line holds the password.
+TEST(ArchivoBatch, TheCommandInterpreterDoesNotShowTheLine) {
+    TempDir dir;
+    std::filesystem::copy_file(STAND_IN_LOADER, dir / "sqlldr.exe");
+    TDatosGeneracion datos = datosCompletos(dir.path());
+    datos.Tabla = "T";
+    EscribirArchivoBatch(datos, runtime::HostProfile::windows());
+    const std::string command = "cd /d \"" + dir.path() + "\" && T.bat > shown.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readFile(dir / "shown.txt").find(datos.Password), std::string::npos)
+        << readFile(dir / "shown.txt");
+    EXPECT_EQ(readFile(dir / "arguments.txt"),
+              "errors=32000\nuserid=SCOTT/tiger@ORCL\ncontrol=T.ctl\nlog=T.log\n");
+}

@@ -53,7 +53,7 @@ TEST_F(Escritura, DescribesTheTableAndWritesBothFiles) {
                             "        CAMBIO   DATE \"DD/MM/YYYY\",\n"
                             "        HORA  )\n"));
     EXPECT_EQ(readFile(m_dir / ("out/EMPLEADOS" + extension)),
-              conFinDeLinea("sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl "
+              lineaDeBatch("sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=EMPLEADOS.ctl "
                             "log=EMPLEADOS.log\n"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(Escritura, TheControlFileQuotesNamesOracleNeedsQuotedAndGivesLongTextItsL
                             "        CODIGO  )\n"));
     // The batch file names the files as before.
     EXPECT_EQ(readFile(m_dir / ("out/Pedidos Mixto" + extension)),
-              conFinDeLinea("sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=" +
+              lineaDeBatch("sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=" +
                             palabra("Pedidos Mixto.ctl") + " log=" + palabra("Pedidos Mixto.log") +
                             "\n"));
 }
@@ -148,7 +148,7 @@ TEST_F(Escritura, ASecondRunReopensTheQueryAndOverwrites) {
     EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("INTO TABLE OTRA APPEND"),
               std::string::npos);
     EXPECT_EQ(readFile(m_dir / ("out/OTRA" + extension)),
-              conFinDeLinea("sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=OTRA.ctl "
+              lineaDeBatch("sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=OTRA.ctl "
                             "log=OTRA.log\n"));
 }
 

@@ -61,7 +61,7 @@ TEST_F(NombresAnsi, UnaTablaNoAsciiDeLaBaseLocal) {
         EXPECT_TRUE(std::filesystem::exists(carpeta / L"\u00d1AND\u00da.bat"));
         EXPECT_EQ(readFile(dir / "\xd1"
                                  "AND\xda.bat"),
-                  "sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=\xa5"
+                  "@sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=\xa5"
                   "AND\xe9.ctl log=\xa5"
                   "AND\xe9.log\r\n");
         const std::string comando = "cd /d \"" + dir.path() +

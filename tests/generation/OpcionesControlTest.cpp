@@ -201,8 +201,8 @@ TEST(OpcionesControl, TheScriptsErrorsAndLoginWithoutThePassword) {
     for (const auto& c : casos) {
         TOpcionesControl opciones;
         c.opcion(opciones);
-        for (const HostProfile* perfil : {&HostProfile::posix(), &HostProfile::windows()})
-            EXPECT_EQ(LineaBatch(datosCompletos("."), *perfil, opciones), c.linea);
+        EXPECT_EQ(LineaBatch(datosCompletos("."), HostProfile::posix(), opciones), c.linea);
+        EXPECT_EQ(LineaBatch(datosCompletos("."), HostProfile::windows(), opciones), "@" + c.linea);
     }
     // The login is still one word of the shell, whatever the server holds.
     TOpcionesControl pedir;
@@ -367,8 +367,8 @@ TEST_F(OpcionesOracle, TimestampLobAndNumberColumnsGetTheirClauses) {
                             "        IMPORTE" +
                             comaDecimal("IMPORTE", "9999999999D99") + "  )\n"));
     EXPECT_EQ(readFile(m_dir / ("out/CARGAS" + HostProfile::native().batchExtension)),
-              conFinDeLinea("sqlldr errors=32000 userid=/@ORCL control=CARGAS.ctl "
-                            "log=CARGAS.log\n"));
+              lineaDeBatch("sqlldr errors=32000 userid=/@ORCL control=CARGAS.ctl "
+                           "log=CARGAS.log\n"));
 }
 
 TEST_F(OpcionesOracle, WithoutOptionsTimestampsKeepTheCommonDateMask) {

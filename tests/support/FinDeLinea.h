@@ -12,3 +12,8 @@ inline std::string conFinDeLinea(const std::string& texto,
         resultado += c == '\n' ? fin : std::string(1, c);
     return resultado;
 }
+
+// The batch file's one line as the host writes it.
+inline std::string lineaDeBatch(const std::string& linea) {
+    return runtime::HostProfile::native().quietLineStart + conFinDeLinea(linea);
+}

@@ -7,7 +7,19 @@
 //                                           working directory
 //   driver pictures LINDQUAL.EXE DIRECTORY   the main window and its two dialogs as PNG files
 //   driver start LINDQUAL.EXE                the main window shown, then "Salir"
+//   driver install SETUP.EXE [DIRECTORY]     the installer's pages gone through as a person
+//                                           does: the desktop shortcut asked for, Lindqual run
+//                                           from the last page; each page as a PNG file
+//   driver uninstall UNINSTALL.EXE [DIRECTORY]  the uninstaller's pages, the same way
+//   driver shortcut LINK                     fails unless the shortcut starts lindqual.exe in
+//                                           the user's Documents
+//   driver window TITLE PNG [TEXT]           another program's window whose title begins with
+//                                           TITLE, TEXT typed into it with Enter, saved, closed
 #include <windows.h>
+
+#include <knownfolders.h>
+#include <objbase.h>
+#include <shlobj.h>
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -123,6 +135,53 @@ void waitGone(HWND window) {
     pause();
 }
 
+std::wstring textOf(HWND window) {
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return text;
+}
+
+// A visible top-level window of any program for which `matches` holds.
+HWND topWindow(const std::string& what, const std::function<bool(HWND)>& matches) {
+    return waitFor<HWND>(what, [&]() -> HWND {
+        struct Search {
+            const std::function<bool(HWND)>* matches;
+            HWND found;
+        } search{&matches, nullptr};
+        EnumWindows(
+            [](HWND w, LPARAM data) -> BOOL {
+                auto& s = *reinterpret_cast<Search*>(data);
+                if (!IsWindowVisible(w) || !(*s.matches)(w))
+                    return TRUE;
+                s.found = w;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            pause();
+        return search.found;
+    });
+}
+
+// A visible control of `window` (at any depth) showing `text`, or null.
+HWND control(HWND window, const std::wstring& text) {
+    struct Search {
+        const std::wstring* text;
+        HWND found;
+    } search{&text, nullptr};
+    EnumChildWindows(
+        window,
+        [](HWND w, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            if (!IsWindowVisible(w) || textOf(w) != *s.text)
+                return TRUE;
+            s.found = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 void send(INPUT input) {
     SendInput(1, &input, sizeof input);
 }
@@ -172,6 +231,29 @@ void type(const std::wstring& text) {
         send(input);
         input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
         send(input);
+    }
+    pause();
+}
+
+// Typing by the keys of the keyboard's layout, shift and all, for a window that does not take
+// typed characters as such (wine's console).
+void typeKeys(const std::wstring& text) {
+    for (wchar_t c : text) {
+        const SHORT scan = VkKeyScanW(c);
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        if (scan & 0x100) {
+            input.ki.wVk = VK_SHIFT;
+            send(input);
+        }
+        input.ki.wVk = LOBYTE(scan);
+        send(input);
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        send(input);
+        if (scan & 0x100) {
+            input.ki.wVk = VK_SHIFT;
+            send(input);
+        }
     }
     pause();
 }
@@ -319,6 +401,133 @@ int start(const std::wstring& exe) {
     return 0;
 }
 
+// A click inside `target`, a control of `window`, `x` pixels from its left edge (the middle when
+// negative), as a person aims at a button or at a check box's square.
+void clickControl(HWND window, HWND target, int x = -1) {
+    RECT r{};
+    GetWindowRect(target, &r);
+    POINT point{x < 0 ? (r.left + r.right) / 2 : r.left + x, (r.top + r.bottom) / 2};
+    ScreenToClient(window, &point);
+    click(window, point.x, point.y);
+}
+
+// The wizard's window (installer or uninstaller, of whatever process it runs in) on the page
+// whose default button reads `button`.
+HWND wizardPage(const std::wstring& caption, const std::wstring& button) {
+    return topWindow("the page with \"" + utf8(button) + "\"", [&](HWND w) {
+        const HWND next = GetDlgItem(w, IDOK);
+        return textOf(w).rfind(caption, 0) == 0 && next && IsWindowVisible(next) &&
+               IsWindowEnabled(next) && textOf(next) == button;
+    });
+}
+
+// Goes on from the page whose default button reads `button`, its picture first when asked.
+HWND nextPage(const std::wstring& caption, const std::wstring& button, const QString& pictures,
+              const char* name) {
+    const HWND page = wizardPage(caption, button);
+    if (!pictures.isEmpty())
+        save(page, pictures + QLatin1Char('/') + QLatin1String(name));
+    std::printf("page \"%s\"\n", utf8(button).c_str());
+    return page;
+}
+
+// Presses the page's default button until the page moves on: a window just brought to the front
+// under wine may miss the first click, and a person clicks again.
+void goOn(HWND page) {
+    const HWND next = GetDlgItem(page, IDOK);
+    const std::wstring button = textOf(next);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        clickControl(page, next);
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < end) {
+            if (!IsWindowVisible(page) || !IsWindowEnabled(next) || textOf(next) != button)
+                return;
+            pause(100ms);
+        }
+    }
+    fail("the page with \"" + utf8(button) + "\" did not move on");
+}
+
+int install(const std::wstring& setup, const QString& pictures) {
+    Program installer(setup);
+    const std::wstring caption = L"Instalación de Lindqual";
+    goOn(nextPage(caption, L"&Siguiente >", pictures, "instalador-bienvenida.png"));
+    goOn(nextPage(caption, L"&Instalar", pictures, "instalador-carpeta.png"));
+    const HWND page = wizardPage(caption, L"&Terminar");
+    const HWND desktop = control(page, L"Crear un acceso directo en el &escritorio");
+    if (!control(page, L"&Ejecutar Lindqual") || !desktop)
+        fail("the last page lacks \"Ejecutar Lindqual\" or the desktop shortcut");
+    for (int attempt = 0; attempt < 5 && SendMessageW(desktop, BM_GETCHECK, 0, 0) != BST_CHECKED;
+         ++attempt)
+        clickControl(page, desktop, 6);
+    if (SendMessageW(desktop, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        fail("the desktop shortcut's box did not take the click");
+    goOn(nextPage(caption, L"&Terminar", pictures, "instalador-final.png"));
+    if (!installer.endsWithin(patience))
+        fail("the installer did not end");
+    const HWND main = topWindow("Lindqual's main window, run from the last page",
+                                [](HWND w) { return textOf(w) == L"Lindqual"; });
+    std::printf("Lindqual runs\n");
+    // Not this driver's child: it is waited for through its window, and ended when wine keeps
+    // it from ending after "Salir" (see start()), so that the uninstaller finds no file in use.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(main, &pid);
+    const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
+    click(main, main_window::salir);
+    if (process && WaitForSingleObject(process, 30000) == WAIT_TIMEOUT) {
+        std::printf("Lindqual had not ended 30 s after Salir (wine's fresh prefix)\n");
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, 10000);
+    }
+    if (process)
+        CloseHandle(process);
+    return 0;
+}
+
+int uninstall(const std::wstring& uninstaller, const QString& pictures) {
+    // It copies itself away and runs from there, so its pages are another process's.
+    Program launcher(uninstaller);
+    const std::wstring caption = L"Desinstalación de Lindqual";
+    goOn(nextPage(caption, L"&Desinstalar", pictures, "desinstalador.png"));
+    goOn(wizardPage(caption, L"&Terminar"));
+    return 0;
+}
+
+// The shortcut's target and working folder, through the shell's own reading of the file.
+int shortcut(const std::wstring& link) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+        fail("no COM");
+    IShellLinkW* shell = nullptr;
+    IPersistFile* file = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&shell))) ||
+        FAILED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) ||
+        FAILED(file->Load(link.c_str(), STGM_READ)))
+        fail("cannot read the shortcut " + utf8(link));
+    wchar_t target[MAX_PATH] = {}, folder[MAX_PATH] = {};
+    shell->GetPath(target, MAX_PATH, nullptr, 0);
+    shell->GetWorkingDirectory(folder, MAX_PATH);
+    file->Release();
+    shell->Release();
+    wchar_t* documents = nullptr;
+    SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents);
+    const std::wstring expected = documents ? documents : L"";
+    CoTaskMemFree(documents);
+    CoUninitialize();
+    std::printf("%s starts %s in %s\n", utf8(link).c_str(), utf8(target).c_str(),
+                utf8(folder).c_str());
+    const std::wstring name = target;
+    if (name.size() < 13 ||
+        CompareStringOrdinal(name.c_str() + name.size() - 13, -1, L"\\lindqual.exe", -1, TRUE) !=
+            CSTR_EQUAL ||
+        GetFileAttributesW(target) == INVALID_FILE_ATTRIBUTES)
+        fail("the shortcut does not start an installed lindqual.exe");
+    if (expected.empty() ||
+        CompareStringOrdinal(folder, -1, expected.c_str(), -1, TRUE) != CSTR_EQUAL)
+        fail("the shortcut does not start in Documents (" + utf8(expected) + ")");
+    return 0;
+}
+
 int run(const QStringList& args) {
     const std::wstring exe = args.value(2).toStdWString();
     if (args.size() == 4 && args[1] == QLatin1String("check"))
@@ -327,7 +536,31 @@ int run(const QStringList& args) {
         return pictures(exe, args[3]);
     if (args.size() == 3 && args[1] == QLatin1String("start"))
         return start(exe);
-    std::fprintf(stderr, "usage: driver check|pictures|start LINDQUAL.EXE [FLAT-FILE|DIRECTORY]\n");
+    if ((args.size() == 4 || args.size() == 5) && args[1] == QLatin1String("window")) {
+        const std::wstring title = args[2].toStdWString();
+        const HWND window = topWindow("a window \"" + utf8(title) + "\"",
+                                      [&](HWND w) { return textOf(w).rfind(title, 0) == 0; });
+        if (args.size() == 5) {
+            SetForegroundWindow(window);
+            pause();
+            typeKeys(args[4].toStdWString());
+            key(VK_RETURN);
+        }
+        pause(2000ms);
+        save(window, args[3]);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("install"))
+        return install(exe, args.value(3));
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("uninstall"))
+        return uninstall(exe, args.value(3));
+    if (args.size() == 3 && args[1] == QLatin1String("shortcut"))
+        return shortcut(exe);
+    std::fprintf(stderr, "usage: driver check|pictures|start LINDQUAL.EXE [FLAT-FILE|DIRECTORY]\n"
+                         "       driver install|uninstall SETUP.EXE|UNINSTALL.EXE [DIRECTORY]\n"
+                         "       driver shortcut LINK\n"
+                         "       driver window TITLE PNG [TEXT]\n");
     return 2;
 }
 

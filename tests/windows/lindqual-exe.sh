@@ -68,7 +68,7 @@ check)
         printf '        ID,\r\n        ALTA   DATE "DD MM YYYY"  )\r\n'
     } | compare CLIENTES.ctl
     for table in EMPLEADOS CLIENTES; do
-        printf 'sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=%s.ctl log=%s.log\r\n' \
+        printf '@sqlldr errors=32000 userid=SCOTT/tiger@ORCL control=%s.ctl log=%s.log\r\n' \
             "$table" "$table" | compare "$table.bat"
     done
     echo "both tables' files as the Windows profile writes them"

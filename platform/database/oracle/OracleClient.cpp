@@ -27,6 +27,21 @@ std::vector<std::string> candidates(const std::string& configuredPath) {
     return names;
 }
 
+// What was looked for and where: the configured file, or the standard names in the places of the
+// loader's own search, then the one under $ORACLE_HOME.
+std::string lookedFor(const std::vector<Attempt>& attempts, bool configured) {
+    if (configured)
+        return attempts.front().name + ", el ORACLE CLIENT de la configuración";
+    const std::size_t bare = runtime::HostProfile::native().oracleClientNames.size();
+    std::string names;
+    for (std::size_t i = 0; i < bare && i < attempts.size(); ++i)
+        names += (i ? ", " : "") + attempts[i].name;
+    std::string text = names + " en " + runtime::DynamicLibrary::searchPlaces();
+    for (std::size_t i = bare; i < attempts.size(); ++i)
+        text += ", y " + attempts[i].name + " (ORACLE_HOME)";
+    return text;
+}
+
 [[noreturn]] void failToLoad(const std::vector<Attempt>& attempts, bool configured) {
     // A file that exists but would not load says more than the names that are not there.
     const Attempt* telling = &attempts.front();
@@ -36,17 +51,15 @@ std::vector<std::string> candidates(const std::string& configuredPath) {
             break;
         }
     }
-    std::string message = "Cannot load the " + std::to_string(sizeof(void*) * 8) +
-                          "-bit Oracle client library (tried ";
-    for (std::size_t i = 0; i < attempts.size(); ++i)
-        message += (i ? ", " : "") + attempts[i].name;
-    message += "): " + telling->failure.text;
+    std::string message = "No se puede cargar el cliente de Oracle de " +
+                          std::to_string(sizeof(void*) * 8) + " bits: se buscó " +
+                          lookedFor(attempts, configured) + ": " + telling->failure.text;
     if (telling->failure.kind == runtime::LoadFailure::Kind::dependencyMissing)
-        message += ". The client's own libraries are found only when " +
+        message += ". Sus propias bibliotecas solo se encuentran si " +
                    runtime::DynamicLibrary::dependencySearchAdvice();
     else if (!configured)
-        message += ". Give its path as ORACLE CLIENT in the [ENGINE] section of the database "
-                   "engine's configuration";
+        message += ". Indique su ruta como ORACLE CLIENT en la sección [ENGINE] de la "
+                   "configuración del motor de base de datos";
     throw DatabaseError(message);
 }
 

@@ -16,11 +16,15 @@ public:
 
     bool needsLogin() const override { return true; }
 
-    std::unique_ptr<Connection> connect(const ConfigSection& alias,
-                                        const Credentials& credentials) override {
-        // Loaded at the first connection, so that a missing client troubles only Oracle aliases.
+    // Loaded at the first connection, so that a missing client troubles only Oracle aliases.
+    void prepare() override {
         if (!m_client)
             m_client = loadOracleClient(m_clientPath);
+    }
+
+    std::unique_ptr<Connection> connect(const ConfigSection& alias,
+                                        const Credentials& credentials) override {
+        prepare();
         return std::make_unique<OracleConnection>(*m_client, alias.value("SERVER NAME"),
                                                   credentials);
     }

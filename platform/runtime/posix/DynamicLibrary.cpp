@@ -1,5 +1,6 @@
 #include "runtime/DynamicLibrary.h"
 
+#include <cstdlib>
 #include <dlfcn.h>
 
 namespace runtime {
@@ -31,7 +32,14 @@ std::optional<DynamicLibrary> DynamicLibrary::open(const std::string& name, Load
 }
 
 std::string DynamicLibrary::dependencySearchAdvice() {
-    return "its directory is in LD_LIBRARY_PATH or in the ldconfig cache before the program starts";
+    return "su carpeta está en LD_LIBRARY_PATH o en la caché de ldconfig antes de que el programa "
+           "arranque";
+}
+
+std::string DynamicLibrary::searchPlaces() {
+    const char* path = std::getenv("LD_LIBRARY_PATH");
+    return std::string("las carpetas de LD_LIBRARY_PATH (") + (path && *path ? path : "ninguna") +
+           "), la caché de ldconfig, /lib y /usr/lib";
 }
 
 void DynamicLibrary::keep() {

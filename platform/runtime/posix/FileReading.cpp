@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +20,40 @@ bool isRegular(const struct stat& info) {
     return S_ISREG(info.st_mode);
 }
 
+const char* iconvName(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::utf8:
+        return "UTF-8";
+    case TextEncoding::utf16le:
+        return "UTF-16LE";
+    case TextEncoding::utf16be:
+        return "UTF-16BE";
+    case TextEncoding::ansi:
+        break;
+    }
+    return "CP1252";
+}
+
 } // namespace
+
+// Every conversion goes through iconv, UTF-8 to UTF-8 too: it refuses what is not valid in the
+// source encoding, overlong forms and encoded surrogates included.
+std::optional<std::string> narrowFromEncoded(const std::string& bytes, TextEncoding encoding) {
+    const iconv_t converter = iconv_open("UTF-8", iconvName(encoding));
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        fail(errno);
+    std::string text(bytes.size() * 3 + 1, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* out = text.data();
+    std::size_t outLeft = text.size();
+    const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    if (result == static_cast<std::size_t>(-1) || inLeft != 0)
+        return std::nullopt;
+    text.resize(text.size() - outLeft);
+    return text;
+}
 
 std::optional<std::string> readRegularFile(const std::string& path, std::uintmax_t limit) {
     struct stat info {};

@@ -18,11 +18,17 @@ HANDLE handleOf(StandardStream stream) {
 } // namespace
 
 // A console reads bytes in its own code page (usually the OEM one), not in the ANSI code page
-// the program's text is in; UTF-16 reaches it unchanged.
+// the program's text is in; UTF-16 reaches it unchanged. What reads a pipe or a redirected file
+// is, as a rule, another console program (more, find, sort, for /f) that shows or takes the
+// bytes in the console's code page, the one cmd's own commands write there too: so that code
+// page, or the OEM one without a console. A character it lacks is written as '?', never as a
+// look-alike that would name another file.
 void writeStandard(StandardStream stream, const std::string& text) {
     std::FILE* file = stream == StandardStream::output ? stdout : stderr;
     if (!isTerminal(stream)) {
-        std::fwrite(text.data(), 1, text.size(), file);
+        const UINT console = ::GetConsoleOutputCP();
+        const std::string bytes = narrowExactly(wide(text), console ? console : ::GetOEMCP()).text;
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fflush(file);
         return;
     }

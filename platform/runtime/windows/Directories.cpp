@@ -1,5 +1,7 @@
 #include "runtime/HostDirectories.h"
 
+#include "runtime/windows/WideText.h"
+
 #include <cstdlib>
 #include <direct.h>
 #include <memory>
@@ -22,8 +24,8 @@ std::vector<std::string> subdirectories(const std::string& directory) {
     pattern += '*';
     // A drive without a medium must fail with its error, not ask the user to insert one.
     const UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS);
-    WIN32_FIND_DATAA data;
-    const HANDLE find = FindFirstFileA(pattern.c_str(), &data);
+    WIN32_FIND_DATAW data;
+    const HANDLE find = FindFirstFileW(widePath(pattern).c_str(), &data);
     const DWORD firstError = GetLastError();
     SetErrorMode(previousMode);
     std::vector<std::string> names;
@@ -35,11 +37,11 @@ std::vector<std::string> subdirectories(const std::string& directory) {
     const std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)> closer(find, &FindClose);
     constexpr DWORD hidden = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     do {
-        const std::string name = data.cFileName;
+        const std::string name = narrow(data.cFileName);
         if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
             !(data.dwFileAttributes & hidden) && name != "." && name != "..")
             names.push_back(name);
-    } while (FindNextFileA(find, &data));
+    } while (FindNextFileW(find, &data));
     if (GetLastError() != ERROR_NO_MORE_FILES)
         fail(static_cast<int>(GetLastError()));
     return names;
@@ -58,7 +60,7 @@ void enterDirectory(const std::string& directory) {
 }
 
 bool makeDirectory(const std::string& directory) {
-    return _mkdir(directory.c_str()) == 0;
+    return CreateDirectoryW(widePath(directory).c_str(), nullptr) != 0;
 }
 
 } // namespace runtime

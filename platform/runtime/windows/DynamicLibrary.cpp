@@ -3,6 +3,8 @@
 #include "runtime/HostProfile.h"
 #include "runtime/windows/WideText.h"
 
+#include <string>
+#include <vector>
 #include <windows.h>
 
 namespace runtime {
@@ -42,14 +44,14 @@ bool isFile(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// `name` in the directories of PATH, as the standard search would find it there, leaving out
-// relative entries and the working directory, which stand for wherever the program happens to
-// be. Empty when no entry holds it.
-std::wstring searchPath(const std::wstring& name) {
+// The directories of PATH the standard search would look in, in its order, leaving out relative
+// entries and the working directory, which stand for wherever the program happens to be.
+std::vector<std::wstring> pathDirectories() {
     const DWORD size = GetEnvironmentVariableW(L"PATH", nullptr, 0);
     std::wstring path(size, L'\0');
     path.resize(size ? GetEnvironmentVariableW(L"PATH", path.data(), size) : 0);
     const std::wstring here = fullPath(L".");
+    std::vector<std::wstring> directories;
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find(L';', start);
@@ -65,11 +67,32 @@ std::wstring searchPath(const std::wstring& name) {
         if (entry.empty() ||
             CompareStringOrdinal(entry.c_str(), -1, here.c_str(), -1, TRUE) == CSTR_EQUAL)
             continue;
-        const std::wstring candidate = entry + L'\\' + name;
+        directories.push_back(entry);
+    }
+    return directories;
+}
+
+// `name` in the directories of PATH, as the standard search would find it there; empty when
+// none holds it.
+std::wstring searchPath(const std::wstring& name) {
+    for (const std::wstring& directory : pathDirectories()) {
+        const std::wstring candidate = directory + L'\\' + name;
         if (isFile(candidate))
             return candidate;
     }
     return {};
+}
+
+// The folder of a loaded module's file (null: the program's).
+std::wstring moduleDirectory(HMODULE module) {
+    std::wstring file(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(module, file.data(), static_cast<DWORD>(file.size()))) ==
+           file.size())
+        file.resize(file.size() * 2);
+    file.resize(length);
+    const std::size_t separator = file.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? std::wstring() : file.substr(0, separator);
 }
 
 } // namespace
@@ -114,20 +137,25 @@ std::optional<DynamicLibrary> DynamicLibrary::open(const std::string& name, Load
 }
 
 std::string DynamicLibrary::dependencySearchAdvice() {
-    return "its directory is in PATH or the library is given by its full path";
+    return "su carpeta está en PATH o se da su ruta completa";
+}
+
+std::string DynamicLibrary::searchPlaces() {
+    wchar_t system[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    std::string path;
+    for (const std::wstring& directory : pathDirectories())
+        path += (path.empty() ? "" : "; ") + narrow(directory);
+    return "la carpeta del programa (" + narrow(moduleDirectory(nullptr)) + "), la del sistema (" +
+           narrow(std::wstring(system, length < MAX_PATH ? length : 0)) +
+           ") y las carpetas de PATH (" + (path.empty() ? "ninguna" : path) + ")";
 }
 
 void DynamicLibrary::keep() {
     m_kept = true;
-    std::wstring file(MAX_PATH, L'\0');
-    DWORD length = 0;
-    while ((length = GetModuleFileNameW(static_cast<HMODULE>(m_handle), file.data(),
-                                        static_cast<DWORD>(file.size()))) == file.size())
-        file.resize(file.size() * 2);
-    file.resize(length);
-    const std::size_t separator = file.find_last_of(L"\\/");
-    if (separator != std::wstring::npos)
-        AddDllDirectory(file.substr(0, separator).c_str());
+    const std::wstring directory = moduleDirectory(static_cast<HMODULE>(m_handle));
+    if (!directory.empty())
+        AddDllDirectory(directory.c_str());
 }
 
 void DynamicLibrary::close(void* handle) {

@@ -83,7 +83,7 @@ DWORD checkExisting(const std::wstring& path) {
 } // namespace
 
 std::FILE* createReplacing(const std::string& path, bool ownerOnly, int& error) {
-    const std::wstring name = wide(path);
+    const std::wstring name = widePath(path);
     DWORD code = checkExisting(name);
     if (code != ERROR_SUCCESS) {
         error = static_cast<int>(code);

@@ -1,5 +1,7 @@
 #include "runtime/InputFile.h"
 
+#include "runtime/windows/WideText.h"
+
 #include <system_error>
 #include <windows.h>
 
@@ -20,13 +22,13 @@ HANDLE handleOf(std::intptr_t handle) {
 // A directory does not open without backup semantics, and a pipe or a device is told by the
 // opened handle's type.
 InputFile::InputFile(const std::string& path)
-    : m_handle(reinterpret_cast<std::intptr_t>(::CreateFileA(
-          path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr))) {
+    : m_handle(reinterpret_cast<std::intptr_t>(::CreateFileW(
+          widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr))) {
     if (handleOf(m_handle) == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         // Wine refuses a directory here where Windows opens it; nothing was opened to misread.
-        const DWORD attributes = ::GetFileAttributesA(path.c_str());
+        const DWORD attributes = ::GetFileAttributesW(widePath(path).c_str());
         if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & FILE_ATTRIBUTE_DIRECTORY))
             throw ReadError("not a regular file");

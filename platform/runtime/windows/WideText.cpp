@@ -31,6 +31,22 @@ std::string narrow(const std::wstring& text, unsigned codePage) {
     return convert(text, codePage, 0, nullptr);
 }
 
+std::wstring widePath(const std::string& path) {
+    std::wstring name = wide(path);
+    constexpr std::size_t classicLimit = MAX_PATH - 12;
+    if (name.size() < classicLimit || name.compare(0, 4, L"\\\\?\\") == 0)
+        return name;
+    const DWORD size = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    const DWORD length = size ? GetFullPathNameW(name.c_str(), size, full.data(), nullptr) : 0;
+    if (length == 0 || length >= size)
+        return name;
+    full.resize(length);
+    if (full.compare(0, 2, L"\\\\") == 0 && full.compare(0, 4, L"\\\\.\\") != 0) // \\server\share
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
 ExactText narrowExactly(const std::wstring& text, unsigned codePage) {
     BOOL usedDefault = FALSE;
     std::string result = convert(text, codePage, WC_NO_BEST_FIT_CHARS, &usedDefault);

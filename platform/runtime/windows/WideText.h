@@ -17,4 +17,11 @@ struct ExactText {
 };
 ExactText narrowExactly(const std::wstring& text, unsigned codePage);
 
+// A path in the program's narrow encoding for the wide file functions. One too long for the
+// classic limit (260 characters with its end, 248 for a directory to make) is given in its
+// "\\?\" form, which the wide functions take at any length on every Windows, with or without
+// the system's own long-path setting; any other is left as it is, relative paths and their
+// errors included.
+std::wstring widePath(const std::string& path);
+
 } // namespace runtime
