@@ -32,35 +32,25 @@ DirectoryList::DirectoryList(QWidget* parent)
     // window's default button.
     onSignal(this, &QAbstractItemView::doubleClicked, this,
              [this](const QModelIndex& index) { setDirectory(lineDirectory(index.row())); });
-    // The subdirectories are read when the list is first shown: the chooser is made hidden at
-    // start-up, and the working directory may hold thousands of them.
-    showLines(fullPath(widen(runtime::workingDirectory())), {});
-}
-
-std::string DirectoryList::fullPath(const QString& directory) {
-    const auto path = runtime::DirectoryPath::parse(narrow(directory), host());
-    return path.upTo(path.names.size(), host());
+    setDirectory(widen(runtime::workingDirectory()));
 }
 
 void DirectoryList::setDirectory(const QString& directory) {
-    const std::string full = fullPath(directory);
+    const auto path = runtime::DirectoryPath::parse(narrow(directory), host());
+    const auto full = path.upTo(path.names.size(), host());
     // Read before entering, so that a failure of either leaves the process where it was.
     const auto names = runtime::subdirectories(full);
     runtime::changeDirectory(full);
+
+    QStringList lines{widen(path.root)};
+    for (const auto& name : path.names)
+        lines.append(widen(name));
     QStringList subdirectories;
     subdirectories.reserve(static_cast<int>(names.size()));
     for (const auto& name : names)
         subdirectories.append(widen(name));
     sortForReading(subdirectories);
-    m_listed = true;
-    showLines(full, std::move(subdirectories));
-}
 
-void DirectoryList::showLines(const std::string& full, QStringList subdirectories) {
-    const auto path = runtime::DirectoryPath::parse(full, host());
-    QStringList lines{widen(path.root)};
-    for (const auto& name : path.names)
-        lines.append(widen(name));
     m_directory = widen(full);
     const int current = lines.size() - 1;
     m_model->setLines(std::move(lines), std::move(subdirectories));
@@ -68,12 +58,6 @@ void DirectoryList::showLines(const std::string& full, QStringList subdirectorie
     scrollTo(currentIndex());
     showInLabel();
     emit directoryChanged(m_directory);
-}
-
-void DirectoryList::showEvent(QShowEvent* event) {
-    QListView::showEvent(event);
-    if (!m_listed)
-        guard([this] { setDirectory(m_directory); });
 }
 
 void DirectoryList::setLabel(Label* label) {

@@ -5,9 +5,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
-
-#include <string>
 
 namespace ui {
 
@@ -22,7 +19,7 @@ class DirectoryList : public QListView {
     Q_OBJECT
 
 public:
-    // Opens on the process's working directory; its subdirectories are read at the first showing.
+    // Opens on the process's working directory.
     explicit DirectoryList(QWidget* parent = nullptr);
 
     // The full path of the current directory: a root ends in a separator, others do not.
@@ -38,13 +35,7 @@ public:
 signals:
     void directoryChanged(const QString& directory);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    static std::string fullPath(const QString& directory);
-    // Shows `full` as the current directory with these subdirectories.
-    void showLines(const std::string& full, QStringList subdirectories);
     // The directory of the line `row`: a path line's directory down to it, a subdirectory's full
     // path.
     QString lineDirectory(int row) const;
@@ -52,7 +43,6 @@ private:
 
     DirectoryModel* m_model;
     QString m_directory;
-    bool m_listed = false;
     QPointer<Label> m_label;
 };
 

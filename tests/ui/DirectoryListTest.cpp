@@ -103,20 +103,6 @@ TEST(DirectoryList, OpensOnTheWorkingDirectoryWithItsSubdirectoriesInOrder) {
     EXPECT_TRUE(shown.list.selectionModel()->isSelected(shown.list.currentIndex()));
 }
 
-// A hidden list (the chooser is made at start-up) reads the working directory's subdirectories
-// only when it is first shown.
-TEST(DirectoryList, ReadsTheSubdirectoriesWhenFirstShown) {
-    Tree tree;
-    ui::DirectoryList list;
-    EXPECT_EQ(list.directory(), q(tree.base));
-    EXPECT_EQ(linesOf(list), expectedLines(tree.base, {}));
-    fs::create_directories(in(tree.base, "delta"));
-    list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    EXPECT_EQ(linesOf(list), expectedLines(tree.base, {"alfa", "Beta", "delta", "gamma"}));
-    EXPECT_EQ(list.currentIndex().row(), rowOf(list, q(fs::path(tree.base).filename().string())));
-}
-
 TEST(DirectoryList, DoubleClicksMoveThroughTheTreeAndTheWorkingDirectoryFollows) {
     Tree tree;
     ShownList shown;
