@@ -1,5 +1,6 @@
 #include "LineaOrdenesFixture.h"
 #include "cli/InformeComprobacion.h"
+#include "cli/Json.h"
 #include "support/Environment.h"
 #include "support/Lector.h"
 
@@ -152,9 +153,9 @@ TEST_F(Comprobar, JsonIsOneObjectAFindingAndOneSummary) {
               "{\"tabla\":\"CLIENTES\",\"clase\":\"numero\",\"registro\":1,\"linea\":1,"
               "\"rechazado\":true,\"columna\":\"ID\",\"campo\":1,\"error\":\"ORA-01722: invalid "
               "number\",\"texto\":\"campo 1 (ID): ORA-01722: invalid number: \\\"x\\\"\"}\n"
-              "{\"tabla\":\"CLIENTES\",\"archivo_plano\":\"" +
-                  m_dir / "clientes.txt" +
-                  "\",\"elecciones\":{\"terminador\":\";\",\"comillas\":true,\"saltar\":0,"
+              "{\"tabla\":\"CLIENTES\",\"archivo_plano\":" +
+                  CadenaJson(m_dir / "clientes.txt") +
+                  ",\"elecciones\":{\"terminador\":\";\",\"comillas\":true,\"saltar\":0,"
                   "\"fin_de_registro\":\"" +
                   (runtime::HostProfile::native().loaderRecordEnd ==
                            runtime::HostProfile::RecordEnd::firstFound

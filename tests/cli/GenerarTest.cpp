@@ -1,4 +1,5 @@
 #include "LineaOrdenesFixture.h"
+#include "cli/Json.h"
 #include "cli/Ordenes.h"
 #include "database/Engine.h"
 #include "runtime/Directories.h"
@@ -85,7 +86,7 @@ TEST_F(Generar, ARelativeFlatFileIsWrittenAbsoluteOnceSaidAndAMissingOneIsWarned
                              absoluta + "{tabla}.csv, desde el directorio de trabajo\n"
                              "EMPLEADOS: aviso: el archivo plano " + absoluta +
                              "EMPLEADOS.csv no existe (todavía)\n");
-    EXPECT_NE(readFile(m_dir / "out/B.ctl").find("INFILE \"" + absoluta + "B.csv\"\n"),
+    EXPECT_NE(readFile(m_dir / "out/B.ctl").find("INFILE \"" + absoluta + "B.csv\""),
               std::string::npos);
     EXPECT_NE(readFile(m_dir / "out/EMPLEADOS.ctl").find("INFILE \"" + absoluta + "EMPLEADOS.csv\""),
               std::string::npos);
@@ -132,8 +133,8 @@ TEST_F(Generar, JsonIsOneSummaryATableWithItsChoicesAndItsFiles) {
                   "\"nombre\":\"CODIGO\",\"coma_decimal\":"
                   "\"" + std::string(38, '9') + "D" + std::string(38, '9') + "\"},{\"nombre\":\"NOMBRE\"},{"
                   "\"nombre\":\"ALTA\",\"fecha\":\"DD MM YYYY\"},{\"nombre\":\"NOTAS\","
-                  "\"longitud_campo\":1000}]},\"archivos\":[\"" +
-                  ctl + "\",\"" + guion + "\"]}\n");
+                  "\"longitud_campo\":1000}]},\"archivos\":[" +
+                  CadenaJson(ctl) + "," + CadenaJson(guion) + "]}\n");
     EXPECT_EQ(r.Errores, "");
 }
 

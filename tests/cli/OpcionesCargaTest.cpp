@@ -79,7 +79,7 @@ TEST_F(OpcionesCarga, NeitherLoginWithoutPasswordNeedsOne) {
     EXPECT_EQ(generar({"--pedir-password"}).Estado, 0);
     EXPECT_EQ(guion(), lineaDeBatch("sqlldr errors=32000 userid=SCOTT@ORCL "
                                      "control=EMPLEADOS.ctl log=EMPLEADOS.log\n"));
-    const TResultado r = ejecutar({"generar", "--tabla", "EMPLEADOS", "--archivo-plano", "/d/e",
+    const TResultado r = ejecutar({"generar", "--tabla", "EMPLEADOS", "--archivo-plano", m_plano,
                                    "--cartera", "--directorio", m_dir / "out"});
     EXPECT_EQ(r.Estado, 0) << r.Errores;
     EXPECT_EQ(guion(), lineaDeBatch("sqlldr errors=32000 userid=/@ORCL control=EMPLEADOS.ctl "
@@ -89,7 +89,7 @@ TEST_F(OpcionesCarga, NeitherLoginWithoutPasswordNeedsOne) {
 TEST_F(OpcionesCarga, ValuesTheControlFileCannotHoldFailTheTableBeforeTheDisk) {
     Environment password("LINDQUAL_PASSWORD", "tiger");
     const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
-        {{"--archivo-plano", "/d/\"e\".txt"},
+        {{"--archivo-plano", m_dir / "\"e\".txt"},
          "Archivo Plano Inválido: su ruta no puede llevar comillas dobles ni saltos de línea"},
         {{"--formato-fecha", "DD\nMM"},
          "Formato de fecha no válido: no puede llevar comillas dobles ni saltos de línea"},
@@ -103,7 +103,7 @@ TEST_F(OpcionesCarga, ValuesTheControlFileCannotHoldFailTheTableBeforeTheDisk) {
         std::vector<std::string> argumentos = {"generar", "--tabla",      "EMPLEADOS",  "--usuario",
                                                "SCOTT",   "--directorio", m_dir / "out"};
         if (opciones[0] != "--archivo-plano")
-            argumentos.insert(argumentos.end(), {"--archivo-plano", "/d/e.txt"});
+            argumentos.insert(argumentos.end(), {"--archivo-plano", m_plano});
         argumentos.insert(argumentos.end(), opciones.begin(), opciones.end());
         const TResultado r = ejecutar(argumentos);
         EXPECT_EQ(r.Estado, 1);

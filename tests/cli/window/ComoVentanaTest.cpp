@@ -54,7 +54,8 @@ TEST_F(ComoVentana, TheCommandLineWritesTheWindowsBytes) {
     for (const Caso& c : casos) {
         TDatosGeneracion datos;
         datos.Tabla = c.tabla;
-        datos.ArchivoPlano = "/datos/" + c.tabla + ".txt";
+        // The open dialog's path, as the window always has it: absolute on the host.
+        datos.ArchivoPlano = m_dir / (c.tabla + ".txt");
         datos.ArchivoControl = NombreArchivoControl(m_dir / "ventana", c.tabla);
         datos.Terminador = c.terminador;
         datos.IncluirOptionally = c.comillas;
@@ -70,7 +71,7 @@ TEST_F(ComoVentana, TheCommandLineWritesTheWindowsBytes) {
                                                "--tabla",
                                                c.tabla,
                                                "--archivo-plano",
-                                               "/datos/{tabla}.txt",
+                                               m_dir / "{tabla}.txt",
                                                "--terminador",
                                                c.opcionTerminador,
                                                "--formato-fecha",
