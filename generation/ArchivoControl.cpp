@@ -14,15 +14,6 @@ std::string CaracterTerminador(int Terminador) {
 
 namespace {
 
-// A string between double quotes with the double quotes inside it, as a mask's quoted text,
-// written with the loader's escape.
-std::string ConEscapes(const std::string& Texto) {
-    std::string Escrito;
-    for (char c : Texto)
-        Escrito += c == '"' ? std::string("\\\"") : std::string(1, c);
-    return Escrito;
-}
-
 // What follows a column's name: its length, its date mask or its conversion. The common mask is
 // written as it stands, as the window always has; a column's own, of the command line or of
 // detection, has its quotes escaped.

@@ -282,15 +282,19 @@ bool NecesitaComillas(const std::string& Password) {
 
 } // namespace
 
+std::string ConEscapes(const std::string& Texto) {
+    std::string Escrito;
+    for (char c : Texto)
+        Escrito += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return Escrito;
+}
+
 namespace {
 
 // The bind variable that names the column as the field does; inside the SQL string a double
 // quote is written with a backslash ("Applying SQL Operators to Fields").
 std::string VariableDe(const std::string& Nombre) {
-    std::string Variable = ":";
-    for (char c : Nombre)
-        Variable += c == '"' ? std::string("\\\"") : std::string(1, c);
-    return Variable;
+    return ":" + ConEscapes(Nombre);
 }
 
 } // namespace
@@ -312,8 +316,6 @@ std::string ModeloNumero(const TColumnaCarga& Columna) {
 }
 
 std::string ExpresionComaDecimal(const std::string& Nombre, const std::string& Modelo) {
-    // The bind variable names the column as the field does; inside the SQL string a double
-    // quote is written with a backslash ("Applying SQL Operators to Fields").
     const std::string Variable = VariableDe(Nombre);
     // Dots are dropped only where they group thousands; a value with any other dot goes to
     // TO_NUMBER whole, and its model, which has no group separator, rejects it instead of

@@ -23,6 +23,9 @@ std::size_t LongitudCampo(const TColumnaCarga& Columna, const TOpcionesControl& 
 // decimal character as the column holds.
 std::string ModeloNumero(const TColumnaCarga& Columna);
 
+// `Texto` with each double quote written \", the loader's escape inside a double-quoted string.
+std::string ConEscapes(const std::string& Texto);
+
 // The SQL string that loads the column `Nombre` (as the control file writes it) from a number
 // written with a decimal comma and, maybe, dots between thousands, read by the TO_NUMBER model
 // `Modelo`; a dot anywhere else rejects the record.
