@@ -335,8 +335,10 @@ int Generar(const TOpciones& Opciones, std::ostream& Salida, std::ostream& Error
                 }
                 EscribirCarga(Carga, Control);
                 SinUso.Anotar(Carga.Tabla);
-                Elecciones = JsonElecciones(FormaRegistros(Carga.Datos, Control),
-                                            Tratamientos(Carga.Tabla, Carga.Datos, Control));
+                // The treatments are decided again only for a summary that shows them.
+                if (Opciones.Json)
+                    Elecciones = JsonElecciones(FormaRegistros(Carga.Datos, Control),
+                                                Tratamientos(Carga.Tabla, Carga.Datos, Control));
                 if (const auto Aviso = AvisoTerminadorBlanco(Carga.Datos))
                     Avisos.push_back(*Aviso);
             } catch (const ErrorDePaso& Error) {
