@@ -78,7 +78,7 @@ void GenerarDetectar(benchmark::State& state) {
     const Plano& p = plano();
     for (auto _ : state)
         ejecutar({"generar", "--tabla", "EMPLEADOS", "--archivo-plano", p.ruta, "--usuario",
-                  "SCOTT", "--directorio", p.dir, "--detectar", "--lineas", "todas"});
+                  "SCOTT", "--directorio", p.dir, "--detectar", "--silencio", "--lineas", "todas"});
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.bytes));
 }
 
