@@ -130,10 +130,9 @@ void sortForReading(QStringList& texts) {
     const std::vector<int> order = collator.locale().language() == QLocale::C
                                        ? orderByCodePoints(texts)
                                        : orderByCollation(texts, collator);
-    QStringList sorted;
-    sorted.reserve(texts.size());
-    for (int index : order)
-        sorted.append(texts.at(index));
+    QStringList sorted(texts.size());
+    std::transform(order.begin(), order.end(), sorted.begin(),
+                   [&texts](int index) { return texts.at(index); });
     texts = std::move(sorted);
 }
 
