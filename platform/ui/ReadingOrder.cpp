@@ -30,16 +30,15 @@ char16_t foldedAscii(char16_t unit) {
 
 CodePointKey codePointKey(const QString& folded, int index) {
     std::uint64_t prefix = 0;
-    int bytes = 0;
-    for (; bytes < 8 && bytes < folded.size(); ++bytes) {
-        const char16_t unit = foldedAscii(folded[bytes].unicode());
-        prefix = prefix << 8 | (unit < 0x80 ? unit : 0xFF);
+    int shift = 56;
+    for (qsizetype i = 0; i < std::min<qsizetype>(folded.size(), 8); ++i, shift -= 8) {
+        const char16_t unit = foldedAscii(folded[i].unicode());
         if (unit >= 0x80) {
-            ++bytes;
+            prefix |= std::uint64_t{0xFF} << shift;
             break;
         }
+        prefix |= std::uint64_t{unit} << shift;
     }
-    prefix <<= 8 * (8 - bytes);
     return {prefix, folded.constData(), folded.size(), index};
 }
 
@@ -97,6 +96,7 @@ std::vector<int> orderByCodePoints(const QStringList& texts) {
     return order;
 }
 
+// The positions are sorted, not the texts with their keys, which Qt copies rather than moves.
 std::vector<int> orderByCollation(const QStringList& texts, const QCollator& collator) {
     const std::size_t count = static_cast<std::size_t>(texts.size());
     std::vector<QString> folded;
@@ -123,8 +123,7 @@ void sortForReading(QStringList& texts) {
     // Keys are made of case-folded texts because the "C" locale's keys keep case even when
     // comparing ignores it. Texts that fold alike are ordered by their code units without their
     // keys: Qt's keys on Windows end in bytes of no meaning (it sizes their buffer in bytes but
-    // fills characters), so two keys of one text need not be equal. The positions are sorted,
-    // not the texts with their keys, which Qt copies rather than moves.
+    // fills characters), so two keys of one text need not be equal.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const std::vector<int> order = collator.locale().language() == QLocale::C
