@@ -41,6 +41,13 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     }
 }
 
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_LineEdit_PasswordCharacter)
+        return '*';
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                    SubControl subControl, const QWidget* widget) const {
     const QStyleOptionGroupBox* group = classicGroup(control, option);
