@@ -5,7 +5,6 @@
 #include "forms/UDirectorio.h"
 #include "forms/UFmtFech.h"
 #include "forms/ULindqual.h"
-#include "runtime/FormatSettings.h"
 #include "ui/Application.h"
 #include "ui/ClassicStyle.h"
 #include "ui/LoginDialog.h"
@@ -21,19 +20,15 @@ ui::LoginDialog DialogoLogin;
 void CrearInstancias() {
     ui::Application::setTitle(QStringLiteral("Lindqual"));
     ui::ClassicStyle::install();
-    runtime::FormatSettings::current(); // the regional settings are read once, at start
     database::Engine::instance().setLoginPrompt(&DialogoLogin);
     DtmLindqual = new TDtmLindqual(qApp);
     FrmLindqual = new TFrmLindqual();
-    FrmFmtFecha = new TFrmFmtFecha();
-    FrmDirectorio = new TFrmDirectorio();
+    // FrmFmtFecha and FrmDirectorio follow at their first use: nothing of them shows before.
 }
 
 void DestruirInstancias() {
-    delete FrmDirectorio;
-    FrmDirectorio = nullptr;
-    delete FrmFmtFecha;
-    FrmFmtFecha = nullptr;
+    FrmDirectorio.destroy();
+    FrmFmtFecha.destroy();
     delete FrmLindqual;
     FrmLindqual = nullptr;
     delete DtmLindqual;
