@@ -7,6 +7,7 @@
 #include "forms/ULindqual.h"
 #include "ui/Application.h"
 #include "ui/ClassicStyle.h"
+#include "ui/Font.h"
 #include "ui/LoginDialog.h"
 
 #include <QApplication>
@@ -22,7 +23,10 @@ void CrearInstancias() {
     ui::ClassicStyle::install();
     database::Engine::instance().setLoginPrompt(&DialogoLogin);
     DtmLindqual = new TDtmLindqual(qApp);
-    FrmLindqual = new TFrmLindqual();
+    {
+        const ui::StandardFontAsDefault font;
+        FrmLindqual = new TFrmLindqual();
+    }
     // FrmFmtFecha and FrmDirectorio follow at their first use: nothing of them shows before.
 }
 
