@@ -5,9 +5,9 @@
 #include "forms/UDirectorio.h"
 #include "forms/UFmtFech.h"
 #include "forms/ULindqual.h"
-#include "runtime/FormatSettings.h"
 #include "ui/Application.h"
 #include "ui/ClassicStyle.h"
+#include "ui/Font.h"
 #include "ui/LoginDialog.h"
 
 #include <QApplication>
@@ -21,19 +21,18 @@ ui::LoginDialog DialogoLogin;
 void CrearInstancias() {
     ui::Application::setTitle(QStringLiteral("Lindqual"));
     ui::ClassicStyle::install();
-    runtime::FormatSettings::current(); // the regional settings are read once, at start
     database::Engine::instance().setLoginPrompt(&DialogoLogin);
     DtmLindqual = new TDtmLindqual(qApp);
-    FrmLindqual = new TFrmLindqual();
-    FrmFmtFecha = new TFrmFmtFecha();
-    FrmDirectorio = new TFrmDirectorio();
+    {
+        const ui::StandardFontAsDefault font;
+        FrmLindqual = new TFrmLindqual();
+    }
+    // FrmFmtFecha and FrmDirectorio follow at their first use: nothing of them shows before.
 }
 
 void DestruirInstancias() {
-    delete FrmDirectorio;
-    FrmDirectorio = nullptr;
-    delete FrmFmtFecha;
-    FrmFmtFecha = nullptr;
+    FrmDirectorio.destroy();
+    FrmFmtFecha.destroy();
     delete FrmLindqual;
     FrmLindqual = nullptr;
     delete DtmLindqual;

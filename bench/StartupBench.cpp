@@ -6,11 +6,14 @@
 //
 // StartupBench [PAIRS [PROBES]]: 20 pairs unless told; the probes of another build (the folder
 // holding StartupProbe and MinimalWindowProbe) compare two builds of the program.
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,10 +68,29 @@ pid_t spawn(std::vector<std::string> arguments) {
     return pid;
 }
 
-// An X server of its own, on the first free display, which Xvfb writes to the pipe when ready.
+// An X server of its own, on the first free display. Xvfb writes the display's number and a line
+// end to the pipe once it listens; a server that fails to start or cannot be reached is started
+// again, a few times, and every failure is told.
 class XServer {
 public:
     XServer() {
+        std::string failures;
+        for (int attempt = 1; attempt <= attempts; ++attempt) {
+            const std::string failure = start();
+            if (failure.empty())
+                return;
+            stop();
+            failures += "\n  attempt " + std::to_string(attempt) + ": " + failure;
+        }
+        throw std::runtime_error("Xvfb did not start:" + failures);
+    }
+    ~XServer() { stop(); }
+
+private:
+    static constexpr int attempts = 3;
+
+    // Empty when the server listens on a display that a client reaches, else why not.
+    std::string start() {
         int ready[2];
         if (pipe(ready) != 0)
             throw std::runtime_error("pipe failed");
@@ -76,20 +98,60 @@ public:
         m_pid = spawn({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
                        "1280x1024x24", "-nolisten", "tcp"});
         close(ready[1]);
-        char number[16] = {};
-        const ssize_t length = read(ready[0], number, sizeof number - 1);
+        // Read to the line end: a pipe closed before Xvfb has written all of it makes Xvfb quit.
+        std::string number;
+        char c = 0;
+        for (;;) {
+            const ssize_t length = read(ready[0], &c, 1);
+            if (length < 0 && errno == EINTR)
+                continue;
+            if (length != 1 || c == '\n')
+                break;
+            number += c;
+        }
         close(ready[0]);
-        if (length <= 0)
-            throw std::runtime_error("Xvfb did not start");
-        const std::string display(number, std::strspn(number, "0123456789"));
-        setenv("DISPLAY", (":" + display).c_str(), 1);
-    }
-    ~XServer() {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+            return "no display number from Xvfb";
+        if (!reachable(number))
+            return "display :" + number + " cannot be reached";
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        return {};
     }
 
-private:
+    // Whether a client connects to the display's socket while the server runs, within seconds.
+    bool reachable(const std::string& number) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = "/tmp/.X11-unix/X" + number;
+        if (path.size() >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        for (int tries = 0; tries < 100; ++tries) {
+            if (waitpid(m_pid, nullptr, WNOHANG) != 0) {
+                m_pid = 0; // it has ended
+                return false;
+            }
+            const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (client < 0)
+                return false;
+            const bool connected =
+                connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            close(client);
+            if (connected)
+                return true;
+            usleep(50000);
+        }
+        return false;
+    }
+
+    void stop() {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+    }
+
     pid_t m_pid = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "ui/CreateControl.h"
 
-TFrmDirectorio* FrmDirectorio = nullptr;
+ui::MadeOnFirstUse<TFrmDirectorio> FrmDirectorio;
 
 TFrmDirectorio::TFrmDirectorio(QWidget* Owner)
     : ui::Form(QSize(228, 281), QPoint(200, 108), Owner) {

@@ -5,6 +5,7 @@
 #include "ui/DriveComboBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/MadeOnFirstUse.h"
 
 // The directory chooser: where the control file and the batch file are written. Its controls are
 // linked to each other and it has no handlers of its own; its directory is the directory list's,
@@ -21,4 +22,4 @@ public:
     ui::BitButton* BitBtnOk;
 };
 
-extern TFrmDirectorio* FrmDirectorio;
+extern ui::MadeOnFirstUse<TFrmDirectorio> FrmDirectorio;

@@ -11,7 +11,7 @@
 
 QString MascaraFecha;
 bool Actualizando = false;
-TFrmFmtFecha* FrmFmtFecha = nullptr;
+ui::MadeOnFirstUse<TFrmFmtFecha> FrmFmtFecha;
 
 TFrmFmtFecha::TFrmFmtFecha(QWidget* Owner) : ui::Form(QSize(386, 169), Owner) {
     setObjectName(QStringLiteral("FrmFmtFecha"));

@@ -3,6 +3,7 @@
 #include "ui/BitButton.h"
 #include "ui/Form.h"
 #include "ui/LetterEdit.h"
+#include "ui/MadeOnFirstUse.h"
 #include "ui/RadioGroup.h"
 
 #include <QCheckBox>
@@ -55,4 +56,4 @@ private:
     void ConectarManejadores();
 };
 
-extern TFrmFmtFecha* FrmFmtFecha;
+extern ui::MadeOnFirstUse<TFrmFmtFecha> FrmFmtFecha;

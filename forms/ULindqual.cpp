@@ -13,7 +13,6 @@
 #include "ui/NarrowText.h"
 #include "ui/Picture.h"
 
-
 namespace {
 
 // What the window shows at its start.
@@ -113,7 +112,6 @@ void TFrmLindqual::CrearGroupBox2() {
                                           QStringLiteral("Password"));
     EdtPassword = ui::createControl<QLineEdit>(GroupBox2, "EdtPassword", {136, 72, 121, 21});
     EdtPassword->setEchoMode(QLineEdit::Password);
-    EdtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     ui::nameAfter(EdtPassword, Label5);
 }
 

@@ -41,6 +41,13 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     }
 }
 
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_LineEdit_PasswordCharacter)
+        return '*';
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                    SubControl subControl, const QWidget* widget) const {
     const QStyleOptionGroupBox* group = classicGroup(control, option);
@@ -73,12 +80,25 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
     }
     const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
     if (group->subControls & SC_GroupBoxFrame) {
-        // An etched line in the palette's shades, broken where the caption stands.
-        painter->save();
-        painter->setClipRegion(QRegion(group->rect).subtracted(caption));
-        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget),
-                       group->palette, true, 1, 0);
-        painter->restore();
+        // An etched line in the palette's shades, broken where the caption stands: drawn within
+        // each rectangle around the caption in turn, as a clip of several rectangles would send
+        // every line through the painter's slow path.
+        const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
+        const QRect& all = group->rect;
+        const QRect around[] = {
+            QRect(all.topLeft(), QPoint(caption.left() - 1, all.bottom())),
+            QRect(QPoint(caption.right() + 1, all.top()), all.bottomRight()),
+            QRect(QPoint(caption.left(), caption.bottom() + 1),
+                  QPoint(caption.right(), all.bottom())),
+        };
+        for (const QRect& piece : around) {
+            if (piece.isEmpty())
+                continue;
+            painter->save();
+            painter->setClipRect(piece);
+            qDrawShadeRect(painter, frame, group->palette, true, 1, 0);
+            painter->restore();
+        }
     }
     if ((group->subControls & SC_GroupBoxLabel) && !group->text.isEmpty()) {
         drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,

@@ -1,5 +1,6 @@
 #include "ui/Font.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -26,6 +27,14 @@ QFont standardFont() {
         return f;
     }();
     return font;
+}
+
+StandardFontAsDefault::StandardFontAsDefault() : m_previous(QApplication::font()) {
+    QApplication::setFont(standardFont());
+}
+
+StandardFontAsDefault::~StandardFontAsDefault() {
+    QApplication::setFont(m_previous);
 }
 
 } // namespace ui

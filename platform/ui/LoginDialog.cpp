@@ -60,7 +60,6 @@ bool LoginDialog::prompt(const std::string& alias, database::Credentials& creden
         addField(form, QStringLiteral("&Password:"), QStringLiteral("password"), 64);
     user->setText(widen(credentials.user));
     password->setEchoMode(QLineEdit::Password);
-    password->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     addButton(form, BitButton::Kind::Ok, QStringLiteral("&OK"), QStringLiteral("ok"), 124);
     addButton(form, BitButton::Kind::Cancel, QStringLiteral("Cancel"), QStringLiteral("cancel"),
               205);

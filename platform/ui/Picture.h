@@ -5,8 +5,9 @@
 
 namespace ui {
 
-// A picture of the program's resources, every one an XPM file. It is read as XPM without
-// guessing: asked to guess, Qt loads each of its image plugins to ask whether it reads the file.
+// A picture of the program's resources, every one an XPM file. It is decoded from its lines: an
+// image reader, even told the format, first reads every image plugin's description to ask whether
+// one of them reads it.
 QImage xpmPicture(const QString& resource);
 
 } // namespace ui
