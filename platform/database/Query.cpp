@@ -33,7 +33,10 @@ std::string Query::sqlText() const {
 void Query::open() {
     if (m_active)
         return;
-    for (Field& field : Engine::instance().connection(m_databaseName).describe(sqlText())) {
+    std::vector<Field> described =
+        Engine::instance().connection(m_databaseName).describe(sqlText());
+    m_fields.reserve(described.size());
+    for (Field& field : described) {
         if (field.type == FieldType::ftUnknown)
             m_omitted.push_back(field.name);
         else
