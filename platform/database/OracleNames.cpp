@@ -27,7 +27,7 @@ constexpr std::string_view reservedWords[] = {
     "VIEW",      "WHENEVER", "WHERE",      "WITH",
 };
 
-static_assert(isSortedWords(reservedWords), "binary_search needs the order");
+static_assert(isWordList(reservedWords), "isWordInAnyCase searches it");
 
 bool isUpperLetter(char c) {
     return c >= 'A' && c <= 'Z';
@@ -51,21 +51,17 @@ bool isOracleIdentifierShaped(std::string_view part, bool anyCase) {
 }
 
 bool isOracleReservedWord(std::string_view part) {
-    return std::binary_search(std::begin(reservedWords), std::end(reservedWords),
-                              oracleUnquotedName(part));
+    return isWordInAnyCase(reservedWords, part);
 }
 
 std::string oracleUnquotedName(std::string_view part) {
     std::string upper(part);
-    for (char& c : upper) {
-        if (isLowerLetter(c))
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    std::transform(upper.begin(), upper.end(), upper.begin(), upperCaseAscii);
     return upper;
 }
 
 OracleNameFault oracleNameFault(std::string_view part) {
-    if (part.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos)
+    if (std::any_of(part.begin(), part.end(), [](char c) { return c == '"' || c == '\0'; }))
         return OracleNameFault::quote;
     return part.size() > oracleNameMaxBytes ? OracleNameFault::tooLong : OracleNameFault::none;
 }

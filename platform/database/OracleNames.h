@@ -2,7 +2,9 @@
 
 // The grammar of Oracle names, which the driver's SQL and the loader's control file both follow.
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,13 +12,48 @@
 
 namespace database {
 
-// Whether a word list is in the order std::binary_search needs; checked where each list is made.
-template <std::size_t N> constexpr bool isSortedWords(const std::string_view (&words)[N]) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (!(words[i - 1] < words[i]))
+// A byte in upper case when it is an ASCII letter; no other is changed, whatever the locale: its
+// rules would fold some letters to others (the Turkish dotless i).
+constexpr char upperCaseAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The longest word of the lists isWordInAnyCase searches.
+inline constexpr std::size_t longestListedWord = 32;
+
+// Whether `words` is a list isWordInAnyCase can search: in upper case, in the order
+// std::binary_search needs, no word empty or longer than longestListedWord. Checked where each list
+// is made.
+template <std::size_t N> constexpr bool isWordList(const std::string_view (&words)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (words[i].empty() || words[i].size() > longestListedWord ||
+            (i > 0 && !(words[i - 1] < words[i])))
             return false;
+        for (char c : words[i]) {
+            if (upperCaseAscii(c) != c)
+                return false;
+        }
     }
     return true;
+}
+
+// Whether `part`, in whatever case, is one of `words`. The upper-case copy is made on the stack:
+// names are looked up in several lists, once per column.
+template <std::size_t N>
+bool isWordInAnyCase(const std::string_view (&words)[N], std::string_view part) {
+    if (part.empty() || part.size() > longestListedWord)
+        return false;
+    char upper[longestListedWord];
+    std::transform(part.begin(), part.end(), upper, upperCaseAscii);
+    // The first bytes tell most words apart without a call to compare the rest; no listed word
+    // is empty.
+    const auto before = [](std::string_view a, std::string_view b) {
+        return a.front() != b.front()
+                   ? static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front())
+                   : a < b;
+    };
+    return std::binary_search(std::begin(words), std::end(words),
+                              std::string_view(upper, part.size()), before);
 }
 
 // The most bytes a part of an Oracle name holds (from 12.2; 30 before).
