@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
+#include <string>
 
 using database::DatabaseError;
 using database::Engine;
@@ -59,9 +61,9 @@ TEST_F(StandardDriver, AliasErrorsAreClear) {
 
 TEST_F(StandardDriver, AMissingLocalDatabaseNamesItsPathAndTheLineThatNamedIt) {
     useConfig("; local files\n[ENGINE]\n\nlocal database = " + m_dir / "ninguna.sqlite" + "\n");
-    EXPECT_EQ(errorOf([&] { tables(""); }),
-              "Database file not found: " + m_dir / "ninguna.sqlite" +
-                  " (local database, line 4 of " + m_dir.path() + "/dbengine.ini)");
+    EXPECT_EQ(errorOf([&] { tables(""); }), "Database file not found: " + m_dir / "ninguna.sqlite" +
+                                                " (local database, line 4 of " + m_dir.path() +
+                                                "/dbengine.ini)");
 }
 
 TEST_F(StandardDriver, OneConnectionPerAliasKeptUntilShutdown) {
@@ -189,6 +191,52 @@ TEST(SqliteNumberDigits, NumberTypesDeclareTheirPrecisionAndScale) {
     };
     for (const auto& [declared, digits] : cases)
         EXPECT_EQ(database::sqliteNumberDigits(declared), digits) << declared;
+}
+
+// The character type set to a Turkish locale while it lives, when the system has one; the one
+// before is set again at its end.
+class TurkishCharacters {
+public:
+    TurkishCharacters() : m_before(std::setlocale(LC_CTYPE, nullptr)) {
+        for (const char* name :
+             {"tr_TR.ISO-8859-9", "tr_TR.UTF-8", "tr_TR", "Turkish_Turkey.1254"}) {
+            if (std::setlocale(LC_CTYPE, name)) {
+                m_set = true;
+                return;
+            }
+        }
+    }
+    ~TurkishCharacters() { std::setlocale(LC_CTYPE, m_before.c_str()); }
+    explicit operator bool() const { return m_set; }
+
+private:
+    std::string m_before;
+    bool m_set = false;
+};
+
+// SQLite folds the case of type names by ASCII letters only; Turkish folds "i" to a dotted
+// capital, which would make "datetime" a DATE and "int" no integer.
+TEST_F(StandardDriver, DeclaredTypesInLowerCaseReadTheSameInATurkishLocale) {
+    createSqliteDatabase(localDatabase(), "CREATE TABLE TIPOS (DT datetime, I int, TM time,"
+                                          " V varchar(10), N numeric(10,2), BI bigint);");
+    const TurkishCharacters turkish;
+    if (!turkish)
+        GTEST_SKIP() << "the system has no Turkish locale";
+    database::Query query;
+    query.addSql("SELECT * FROM TIPOS WHERE 1=0");
+    query.open();
+    const std::vector<Field> expected = {{"DT", FieldType::ftDateTime},
+                                         {"I", FieldType::ftInteger},
+                                         {"TM", FieldType::ftTime},
+                                         {"V", FieldType::ftString, 10},
+                                         {"N", FieldType::ftBCD, 0, false, 10, 2},
+                                         {"BI", FieldType::ftInteger}};
+    ASSERT_EQ(query.fieldCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < query.fieldCount(); ++i)
+        EXPECT_EQ(query.field(i), expected[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(database::sqliteFieldType("datetime"), FieldType::ftDateTime);
+    EXPECT_EQ(database::sqliteCharacterSize("nvarchar(20)"), 20u);
+    EXPECT_EQ(database::sqliteNumberDigits("int(11)"), (std::pair<int, int>{11, 0}));
 }
 
 TEST_F(StandardDriver, TheDescribeSeesTheTableAsAnotherConnectionLeftIt) {
