@@ -22,12 +22,11 @@ constexpr char upperCaseAscii(char c) {
 inline constexpr std::size_t longestListedWord = 32;
 
 // Whether `words` is a list isWordInAnyCase can search: in upper case, in the order
-// std::binary_search needs, no word empty or longer than longestListedWord. Checked where each list
+// std::binary_search needs, no word longer than longestListedWord. Checked where each list
 // is made.
 template <std::size_t N> constexpr bool isWordList(const std::string_view (&words)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
-        if (words[i].empty() || words[i].size() > longestListedWord ||
-            (i > 0 && !(words[i - 1] < words[i])))
+        if (words[i].size() > longestListedWord || (i > 0 && !(words[i - 1] < words[i])))
             return false;
         for (char c : words[i]) {
             if (upperCaseAscii(c) != c)
@@ -41,16 +40,19 @@ template <std::size_t N> constexpr bool isWordList(const std::string_view (&word
 // names are looked up in several lists, once per column.
 template <std::size_t N>
 bool isWordInAnyCase(const std::string_view (&words)[N], std::string_view part) {
-    if (part.empty() || part.size() > longestListedWord)
+    if (part.size() > longestListedWord)
         return false;
     char upper[longestListedWord];
     std::transform(part.begin(), part.end(), upper, upperCaseAscii);
-    // The first bytes tell most words apart without a call to compare the rest; no listed word
-    // is empty.
+    // Byte by byte, unsigned, as std::string_view orders them: the words are short and most
+    // differ early, where a call to compare them would cost more than the comparison.
     const auto before = [](std::string_view a, std::string_view b) {
-        return a.front() != b.front()
-                   ? static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front())
-                   : a < b;
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            if (a[i] != b[i])
+                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        }
+        return a.size() < b.size();
     };
     return std::binary_search(std::begin(words), std::end(words),
                               std::string_view(upper, part.size()), before);
