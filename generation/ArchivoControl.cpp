@@ -6,6 +6,7 @@
 #include "runtime/TextFile.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 std::string CaracterTerminador(int Terminador) {
@@ -69,17 +70,24 @@ void EscribirArchivoControl(const TDatosGeneracion& Datos, const TTablaCarga& Ta
         Linea({"TRAILING NULLCOLS"});
     Linea({"("});
 
-    const std::vector<TTratamiento> Columnas = Tratamientos(Tabla, Datos, Opciones);
-    for (std::size_t i = 0; i < Columnas.size(); ++i) {
+    for (std::size_t i = 0; i < Tabla.Columnas.size(); ++i) {
+        const TColumnaCarga& Columna = Tabla.Columnas[i];
         if (i > 0)
             Texto.append(",").append(Perfil.lineEnd);
-        Texto.append("        ").append(Tabla.Columnas[i].Nombre);
-        AnadirClausula(Texto, Tabla.Columnas[i], Columnas[i], Datos.FormatoFecha);
+        Texto.append("        ").append(Columna.Nombre);
+        AnadirClausula(Texto, Columna, TratamientoDe(Columna, Datos, Opciones), Datos.FormatoFecha);
     }
     Linea({"  )"});
 
-    runtime::forceDirectoryOf(Datos.ArchivoControl, Perfil);
-    runtime::TextFile Archivo(Datos.ArchivoControl, Perfil);
-    Archivo.write(Texto);
-    Archivo.close();
+    // The directory is made when the file cannot be made without it: a directory that exists,
+    // as for every table of a run, costs no look at it.
+    std::optional<runtime::TextFile> Archivo;
+    try {
+        Archivo.emplace(Datos.ArchivoControl, Perfil);
+    } catch (const runtime::IoError&) {
+        runtime::forceDirectoryOf(Datos.ArchivoControl, Perfil);
+        Archivo.emplace(Datos.ArchivoControl, Perfil);
+    }
+    Archivo->write(Texto);
+    Archivo->close();
 }

@@ -105,39 +105,42 @@ std::vector<TColumnaPlano> ColumnasPlano(const std::vector<TColumnaCarga>& Colum
     return Plano;
 }
 
+TTratamiento TratamientoDe(const TColumnaCarga& Descrita, const TDatosGeneracion& Datos,
+                           const TOpcionesControl& Opciones) {
+    TTratamiento t;
+    t.Columna = ColumnaPlano(Descrita);
+    t.PuedeFaltar = Opciones.TrailingNullcols;
+    t.LongitudCampo = LongitudCampo(Descrita, Opciones);
+    switch (t.Columna.Clase) {
+    case TClaseColumna::fecha: {
+        t.Timestamp = t.Columna.Timestamp && (!Opciones.FormatoTimestamp.empty() ||
+                                              Opciones.ColumnasTimestamp.count(t.Columna.Nombre));
+        const auto Propia = Opciones.FormatosColumna.find(t.Columna.Nombre);
+        t.Mascara = Propia != Opciones.FormatosColumna.end()            ? Propia->second
+                    : t.Timestamp && !Opciones.FormatoTimestamp.empty() ? Opciones.FormatoTimestamp
+                                                                        : Datos.FormatoFecha;
+        break;
+    }
+    case TClaseColumna::numero:
+        if (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(t.Columna.Nombre))
+            t.Numero.ModeloComaDecimal = ModeloNumero(Descrita);
+        else if (Opciones.ColumnasMillaresComa.count(t.Columna.Nombre))
+            t.Numero.ModeloMillaresComa = ModeloNumero(Descrita);
+        break;
+    case TClaseColumna::texto:
+    case TClaseColumna::lob:
+    case TClaseColumna::otra:
+        break;
+    }
+    return t;
+}
+
 std::vector<TTratamiento> Tratamientos(const TTablaCarga& Tabla, const TDatosGeneracion& Datos,
                                        const TOpcionesControl& Opciones) {
     std::vector<TTratamiento> Decididos;
     Decididos.reserve(Tabla.Columnas.size());
-    for (const TColumnaCarga& Descrita : Tabla.Columnas) {
-        TTratamiento& t = Decididos.emplace_back();
-        t.Columna = ColumnaPlano(Descrita);
-        t.PuedeFaltar = Opciones.TrailingNullcols;
-        t.LongitudCampo = LongitudCampo(Descrita, Opciones);
-        switch (t.Columna.Clase) {
-        case TClaseColumna::fecha: {
-            t.Timestamp =
-                t.Columna.Timestamp && (!Opciones.FormatoTimestamp.empty() ||
-                                        Opciones.ColumnasTimestamp.count(t.Columna.Nombre));
-            const auto Propia = Opciones.FormatosColumna.find(t.Columna.Nombre);
-            t.Mascara = Propia != Opciones.FormatosColumna.end() ? Propia->second
-                        : t.Timestamp && !Opciones.FormatoTimestamp.empty()
-                            ? Opciones.FormatoTimestamp
-                            : Datos.FormatoFecha;
-            break;
-        }
-        case TClaseColumna::numero:
-            if (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(t.Columna.Nombre))
-                t.Numero.ModeloComaDecimal = ModeloNumero(Descrita);
-            else if (Opciones.ColumnasMillaresComa.count(t.Columna.Nombre))
-                t.Numero.ModeloMillaresComa = ModeloNumero(Descrita);
-            break;
-        case TClaseColumna::texto:
-        case TClaseColumna::lob:
-        case TClaseColumna::otra:
-            break;
-        }
-    }
+    for (const TColumnaCarga& Descrita : Tabla.Columnas)
+        Decididos.push_back(TratamientoDe(Descrita, Datos, Opciones));
     return Decididos;
 }
 

@@ -4,7 +4,7 @@
 #include "database/Engine.h"
 #include "runtime/ListError.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace database {
 
@@ -33,15 +33,13 @@ std::string Query::sqlText() const {
 void Query::open() {
     if (m_active)
         return;
-    std::vector<Field> described =
-        Engine::instance().connection(m_databaseName).describe(sqlText());
-    m_fields.reserve(described.size());
-    for (Field& field : described) {
-        if (field.type == FieldType::ftUnknown)
+    m_fields = Engine::instance().connection(m_databaseName).describe(sqlText());
+    const auto unknown = [](const Field& field) { return field.type == FieldType::ftUnknown; };
+    for (const Field& field : m_fields) {
+        if (unknown(field))
             m_omitted.push_back(field.name);
-        else
-            m_fields.push_back(std::move(field));
     }
+    m_fields.erase(std::remove_if(m_fields.begin(), m_fields.end(), unknown), m_fields.end());
     m_active = true;
 }
 
