@@ -30,11 +30,11 @@ constexpr std::string_view PalabrasCargador[] = {
     "VARRAWC",       "VARRAY",     "WHEN",         "WHITESPACE",  "WORKDDN",     "YES",
     "ZONE",          "ZONED",
 };
-static_assert(database::isWordList(PalabrasCargador), "isWordInAnyCase searches it");
+static_assert(database::isWordList(PalabrasCargador), "a word list");
+constexpr database::WordList ListaCargador(PalabrasCargador);
 
 bool EsReservada(std::string_view Nombre) {
-    return database::isOracleReservedWord(Nombre) ||
-           database::isWordInAnyCase(PalabrasCargador, Nombre);
+    return database::isOracleReservedWord(Nombre) || ListaCargador.contains(Nombre);
 }
 
 // A name Oracle cannot hold would load into another object, or not parse at all.

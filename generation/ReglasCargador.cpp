@@ -261,7 +261,8 @@ constexpr std::string_view JuegosDeCaracteres[] = {
     "ZHT32SOPS",
     "ZHT32TRIS",
 };
-static_assert(database::isWordList(JuegosDeCaracteres), "isWordInAnyCase searches it");
+static_assert(database::isWordList(JuegosDeCaracteres), "a word list");
+constexpr database::WordList ListaJuegos(JuegosDeCaracteres);
 
 std::string Mayusculas(std::string_view Texto) {
     return database::oracleUnquotedName(Texto);
@@ -363,7 +364,7 @@ std::string LineaOptions(const TOpcionesControl& Opciones, const TTablaCarga& Ta
 }
 
 bool EsJuegoDeCaracteres(std::string_view Juego) {
-    return database::isWordInAnyCase(JuegosDeCaracteres, Juego);
+    return ListaJuegos.contains(Juego);
 }
 
 bool AcabaEnEscape(std::string_view Texto) {

@@ -27,7 +27,8 @@ constexpr std::string_view reservedWords[] = {
     "VIEW",      "WHENEVER", "WHERE",      "WITH",
 };
 
-static_assert(isWordList(reservedWords), "isWordInAnyCase searches it");
+static_assert(isWordList(reservedWords), "a word list");
+constexpr WordList reserved(reservedWords);
 
 bool isUpperLetter(char c) {
     return c >= 'A' && c <= 'Z';
@@ -50,8 +51,17 @@ bool isOracleIdentifierShaped(std::string_view part, bool anyCase) {
     });
 }
 
+bool WordList::contains(std::string_view part) const {
+    if (part.empty() || part.size() > longestListedWord ||
+        !(m_lengths[slot(upperCaseAscii(part.front()))] & (std::uint32_t(1) << (part.size() - 1))))
+        return false;
+    char upper[longestListedWord];
+    std::transform(part.begin(), part.end(), upper, upperCaseAscii);
+    return std::binary_search(m_words, m_words + m_count, std::string_view(upper, part.size()));
+}
+
 bool isOracleReservedWord(std::string_view part) {
-    return isWordInAnyCase(reservedWords, part);
+    return reserved.contains(part);
 }
 
 std::string oracleUnquotedName(std::string_view part) {

@@ -2,9 +2,8 @@
 
 // The grammar of Oracle names, which the driver's SQL and the loader's control file both follow.
 
-#include <algorithm>
 #include <cstddef>
-#include <iterator>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,15 +17,15 @@ constexpr char upperCaseAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The longest word of the lists isWordInAnyCase searches.
+// The longest word of a WordList.
 inline constexpr std::size_t longestListedWord = 32;
 
-// Whether `words` is a list isWordInAnyCase can search: in upper case, in the order
-// std::binary_search needs, no word longer than longestListedWord. Checked where each list
-// is made.
+// Whether `words` can make a WordList: in upper case, in the order std::binary_search needs,
+// none empty or longer than longestListedWord. Checked where each list is made.
 template <std::size_t N> constexpr bool isWordList(const std::string_view (&words)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
-        if (words[i].size() > longestListedWord || (i > 0 && !(words[i - 1] < words[i])))
+        if (words[i].empty() || words[i].size() > longestListedWord ||
+            (i > 0 && !(words[i - 1] < words[i])))
             return false;
         for (char c : words[i]) {
             if (upperCaseAscii(c) != c)
@@ -36,27 +35,30 @@ template <std::size_t N> constexpr bool isWordList(const std::string_view (&word
     return true;
 }
 
-// Whether `part`, in whatever case, is one of `words`. The upper-case copy is made on the stack:
-// names are looked up in several lists, once per column.
-template <std::size_t N>
-bool isWordInAnyCase(const std::string_view (&words)[N], std::string_view part) {
-    if (part.size() > longestListedWord)
-        return false;
-    char upper[longestListedWord];
-    std::transform(part.begin(), part.end(), upper, upperCaseAscii);
-    // Byte by byte, unsigned, as std::string_view orders them: the words are short and most
-    // differ early, where a call to compare them would cost more than the comparison.
-    const auto before = [](std::string_view a, std::string_view b) {
-        const std::size_t common = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            if (a[i] != b[i])
-                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-        }
-        return a.size() < b.size();
-    };
-    return std::binary_search(std::begin(words), std::end(words),
-                              std::string_view(upper, part.size()), before);
-}
+// Upper-case words that names are looked up among in any case, such as a language's reserved
+// words: a list isWordList accepts.
+class WordList {
+public:
+    template <std::size_t N>
+    constexpr WordList(const std::string_view (&words)[N]) : m_words(words), m_count(N) {
+        for (const std::string_view word : words)
+            m_lengths[slot(word.front())] |= std::uint32_t(1) << (word.size() - 1);
+    }
+
+    // Whether `part`, in whatever case, is one of the words.
+    bool contains(std::string_view part) const;
+
+private:
+    static constexpr std::size_t slot(char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : 26;
+    }
+
+    const std::string_view* m_words;
+    std::size_t m_count;
+    // For each first letter, the lengths of its words, a bit each: the names of a table's columns
+    // are looked up one by one, and most are told from every word by these alone.
+    std::uint32_t m_lengths[27] = {};
+};
 
 // The most bytes a part of an Oracle name holds (from 12.2; 30 before).
 inline constexpr std::size_t oracleNameMaxBytes = 128;
