@@ -45,6 +45,8 @@ void EscribirArchivoControl(const TDatosGeneracion& Datos, const TTablaCarga& Ta
     // The file is made in memory and written at once: a table of many columns would otherwise
     // make a string for every piece of every line.
     std::string Texto;
+    // The clauses before the columns and a column's line rarely take more.
+    Texto.reserve(512 + 64 * Tabla.Columnas.size());
     const auto Linea = [&](std::initializer_list<std::string_view> Partes) {
         for (const std::string_view Parte : Partes)
             Texto += Parte;

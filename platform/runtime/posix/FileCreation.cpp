@@ -26,8 +26,14 @@ std::string scratchName(const std::string& directory) {
     static const pid_t process = ::getpid();
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
-    return directory + "/.lq" + std::to_string(process) + '-' + std::to_string(counter++) + '-' +
-           std::to_string(ticks % 1000000);
+    std::string name = directory;
+    name.append("/.lq")
+        .append(std::to_string(process))
+        .append("-")
+        .append(std::to_string(counter++))
+        .append("-")
+        .append(std::to_string(ticks % 1000000));
+    return name;
 }
 
 } // namespace
