@@ -4,12 +4,11 @@
 #include "database/Query.h"
 #include "support/EngineTest.h"
 #include "support/SqliteFile.h"
+#include "support/TurkishCharacters.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <filesystem>
-#include <string>
 
 using database::DatabaseError;
 using database::Engine;
@@ -192,27 +191,6 @@ TEST(SqliteNumberDigits, NumberTypesDeclareTheirPrecisionAndScale) {
     for (const auto& [declared, digits] : cases)
         EXPECT_EQ(database::sqliteNumberDigits(declared), digits) << declared;
 }
-
-// The character type set to a Turkish locale while it lives, when the system has one; the one
-// before is set again at its end.
-class TurkishCharacters {
-public:
-    TurkishCharacters() : m_before(std::setlocale(LC_CTYPE, nullptr)) {
-        for (const char* name :
-             {"tr_TR.ISO-8859-9", "tr_TR.UTF-8", "tr_TR", "Turkish_Turkey.1254"}) {
-            if (std::setlocale(LC_CTYPE, name)) {
-                m_set = true;
-                return;
-            }
-        }
-    }
-    ~TurkishCharacters() { std::setlocale(LC_CTYPE, m_before.c_str()); }
-    explicit operator bool() const { return m_set; }
-
-private:
-    std::string m_before;
-    bool m_set = false;
-};
 
 // SQLite folds the case of type names by ASCII letters only; Turkish folds "i" to a dotted
 // capital, which would make "datetime" a DATE and "int" no integer.
