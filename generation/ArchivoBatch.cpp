@@ -8,8 +8,11 @@
 
 std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil,
                        const TOpcionesControl& Opciones) {
-    std::string Linea = Perfil.quietLineStart;
-    Linea.append(Datos.Ejecutable)
+    std::string Linea;
+    // The login, the two file names and the rest rarely take more.
+    Linea.reserve(128 + Datos.Usuario.size() + Datos.Password.size() + 2 * Datos.Tabla.size());
+    Linea.append(Perfil.quietLineStart)
+        .append(Datos.Ejecutable)
         .append(" errors=")
         .append(std::to_string(Opciones.Errores))
         .append(" userid=")

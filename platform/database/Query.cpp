@@ -22,6 +22,10 @@ void Query::setDatabaseName(const std::string& alias) {
 
 std::string Query::sqlText() const {
     std::string text;
+    std::size_t size = m_sql.size();
+    for (const std::string& line : m_sql)
+        size += line.size();
+    text.reserve(size);
     for (std::size_t i = 0; i < m_sql.size(); ++i) {
         if (i > 0)
             text += '\n';

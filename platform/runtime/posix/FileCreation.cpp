@@ -26,8 +26,10 @@ std::string scratchName(const std::string& directory) {
     static const pid_t process = ::getpid();
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
-    std::string name = directory;
-    name.append("/.lq")
+    std::string name;
+    name.reserve(directory.size() + 32);
+    name.append(directory)
+        .append("/.lq")
         .append(std::to_string(process))
         .append("-")
         .append(std::to_string(counter++))
