@@ -39,20 +39,20 @@ bool EsReservada(std::string_view Nombre) {
 
 // A name Oracle cannot hold would load into another object, or not parse at all.
 void ComprobarNombre(std::string_view Nombre) {
-    const auto Texto = [&] { return std::string(Nombre); };
     switch (database::oracleNameFault(Nombre)) {
     case database::OracleNameFault::quote:
-        throw std::runtime_error("Oracle no admite el nombre " + Texto() +
+        throw std::runtime_error("Oracle no admite el nombre " + std::string(Nombre) +
                                  ": un nombre no puede llevar comillas dobles ni el carácter NUL");
     case database::OracleNameFault::tooLong:
-        throw std::runtime_error("Oracle no admite el nombre " + Texto() + ": pasa de " +
-                                 std::to_string(database::oracleNameMaxBytes) + " bytes");
+        throw std::runtime_error("Oracle no admite el nombre " + std::string(Nombre) +
+                                 ": pasa de " + std::to_string(database::oracleNameMaxBytes) +
+                                 " bytes");
     case database::OracleNameFault::none:
         break;
     }
     // Such a name is always written in quotes, which its backslash could escape.
     if (AcabaEnEscape(Nombre))
-        throw std::runtime_error("El nombre " + Texto() +
+        throw std::runtime_error("El nombre " + std::string(Nombre) +
                                  " acaba en una barra invertida, que el cargador leería como "
                                  "escape de las comillas que lo cierran");
 }
