@@ -8,11 +8,20 @@
 
 std::string LineaBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil,
                        const TOpcionesControl& Opciones) {
-    return Perfil.quietLineStart + Datos.Ejecutable +
-           " errors=" + std::to_string(Opciones.Errores) +
-           " userid=" + runtime::shellWord(LoginCargador(Datos, Opciones.Login), Perfil) +
-           " control=" + runtime::shellWord(Datos.Tabla + ".ctl", Perfil) +
-           " log=" + runtime::shellWord(Datos.Tabla + ".log", Perfil);
+    std::string Linea;
+    // The login, the two file names and the rest rarely take more.
+    Linea.reserve(128 + Datos.Usuario.size() + Datos.Password.size() + 2 * Datos.Tabla.size());
+    Linea.append(Perfil.quietLineStart)
+        .append(Datos.Ejecutable)
+        .append(" errors=")
+        .append(std::to_string(Opciones.Errores))
+        .append(" userid=")
+        .append(runtime::shellWord(LoginCargador(Datos, Opciones.Login), Perfil))
+        .append(" control=")
+        .append(runtime::shellWord(Datos.Tabla + ".ctl", Perfil))
+        .append(" log=")
+        .append(runtime::shellWord(Datos.Tabla + ".log", Perfil));
+    return Linea;
 }
 
 void EscribirArchivoBatch(const TDatosGeneracion& Datos, const runtime::HostProfile& Perfil,

@@ -19,6 +19,10 @@ TClaseColumna Clase(database::FieldType Tipo) {
     return TClaseColumna::otra;
 }
 
+TColumnaPlano ColumnaPlano(const TColumnaCarga& Columna) {
+    return {Columna.NombreDescrito, Clase(Columna.Tipo), Columna.Longitud, Columna.Timestamp};
+}
+
 } // namespace
 
 int IndiceTerminador(char Caracter) {
@@ -95,47 +99,48 @@ void DecidirElecciones(const TEleccionesDadas& Dadas, const TDeteccion* Deteccio
 
 std::vector<TColumnaPlano> ColumnasPlano(const std::vector<TColumnaCarga>& Columnas) {
     std::vector<TColumnaPlano> Plano;
+    Plano.reserve(Columnas.size());
     for (const TColumnaCarga& Columna : Columnas)
-        Plano.push_back(
-            {Columna.NombreDescrito, Clase(Columna.Tipo), Columna.Longitud, Columna.Timestamp});
+        Plano.push_back(ColumnaPlano(Columna));
     return Plano;
+}
+
+TTratamiento TratamientoDe(const TColumnaCarga& Descrita, const TDatosGeneracion& Datos,
+                           const TOpcionesControl& Opciones) {
+    TTratamiento t;
+    t.Columna = ColumnaPlano(Descrita);
+    t.PuedeFaltar = Opciones.TrailingNullcols;
+    t.LongitudCampo = LongitudCampo(Descrita, Opciones);
+    switch (t.Columna.Clase) {
+    case TClaseColumna::fecha: {
+        t.Timestamp = t.Columna.Timestamp && (!Opciones.FormatoTimestamp.empty() ||
+                                              Opciones.ColumnasTimestamp.count(t.Columna.Nombre));
+        const auto Propia = Opciones.FormatosColumna.find(t.Columna.Nombre);
+        t.Mascara = Propia != Opciones.FormatosColumna.end()            ? Propia->second
+                    : t.Timestamp && !Opciones.FormatoTimestamp.empty() ? Opciones.FormatoTimestamp
+                                                                        : Datos.FormatoFecha;
+        break;
+    }
+    case TClaseColumna::numero:
+        if (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(t.Columna.Nombre))
+            t.Numero.ModeloComaDecimal = ModeloNumero(Descrita);
+        else if (Opciones.ColumnasMillaresComa.count(t.Columna.Nombre))
+            t.Numero.ModeloMillaresComa = ModeloNumero(Descrita);
+        break;
+    case TClaseColumna::texto:
+    case TClaseColumna::lob:
+    case TClaseColumna::otra:
+        break;
+    }
+    return t;
 }
 
 std::vector<TTratamiento> Tratamientos(const TTablaCarga& Tabla, const TDatosGeneracion& Datos,
                                        const TOpcionesControl& Opciones) {
     std::vector<TTratamiento> Decididos;
-    const std::vector<TColumnaPlano> Plano = ColumnasPlano(Tabla.Columnas);
-    for (std::size_t i = 0; i < Plano.size(); ++i) {
-        const TColumnaCarga& Descrita = Tabla.Columnas[i];
-        TTratamiento t;
-        t.Columna = Plano[i];
-        t.PuedeFaltar = Opciones.TrailingNullcols;
-        t.LongitudCampo = LongitudCampo(Descrita, Opciones);
-        switch (t.Columna.Clase) {
-        case TClaseColumna::fecha: {
-            t.Timestamp = t.Columna.Timestamp &&
-                          (!Opciones.FormatoTimestamp.empty() ||
-                           Opciones.ColumnasTimestamp.count(t.Columna.Nombre));
-            const auto Propia = Opciones.FormatosColumna.find(t.Columna.Nombre);
-            t.Mascara = Propia != Opciones.FormatosColumna.end() ? Propia->second
-                        : t.Timestamp && !Opciones.FormatoTimestamp.empty()
-                            ? Opciones.FormatoTimestamp
-                            : Datos.FormatoFecha;
-            break;
-        }
-        case TClaseColumna::numero:
-            if (Opciones.ComaDecimal || Opciones.ColumnasComaDecimal.count(t.Columna.Nombre))
-                t.Numero.ModeloComaDecimal = ModeloNumero(Descrita);
-            else if (Opciones.ColumnasMillaresComa.count(t.Columna.Nombre))
-                t.Numero.ModeloMillaresComa = ModeloNumero(Descrita);
-            break;
-        case TClaseColumna::texto:
-        case TClaseColumna::lob:
-        case TClaseColumna::otra:
-            break;
-        }
-        Decididos.push_back(t);
-    }
+    Decididos.reserve(Tabla.Columnas.size());
+    for (const TColumnaCarga& Descrita : Tabla.Columnas)
+        Decididos.push_back(TratamientoDe(Descrita, Datos, Opciones));
     return Decididos;
 }
 

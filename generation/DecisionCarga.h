@@ -52,8 +52,11 @@ int IndiceTerminador(char Caracter);
 // The described columns as the flat file's reading knows them.
 std::vector<TColumnaPlano> ColumnasPlano(const std::vector<TColumnaCarga>& Columnas);
 
-// Each column's treatment, in the table's order: what the control file writes and the check
-// reads by.
+// One described column's treatment: what the control file writes and the check reads by.
+TTratamiento TratamientoDe(const TColumnaCarga& Descrita, const TDatosGeneracion& Datos,
+                           const TOpcionesControl& Opciones);
+
+// Each column's treatment, in the table's order.
 std::vector<TTratamiento> Tratamientos(const TTablaCarga& Tabla, const TDatosGeneracion& Datos,
                                        const TOpcionesControl& Opciones);
 

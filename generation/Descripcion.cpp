@@ -17,6 +17,7 @@ TTablaCarga DescribirTabla(database::Query& Consulta, const std::string& Alias,
     const bool IgnoraMayusculas = Controlador.namesIgnoreCase();
     TTablaCarga Descrita{
         NombreTablaCargador(Tabla, IgnoraMayusculas), {}, Consulta.omittedFields()};
+    Descrita.Columnas.reserve(static_cast<std::size_t>(Consulta.fieldCount()));
     for (int i = 0; i < Consulta.fieldCount(); ++i) {
         const database::Field& Campo = Consulta.field(i);
         Descrita.Columnas.push_back({NombreColumnaCargador(Campo.name, IgnoraMayusculas),

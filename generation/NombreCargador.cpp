@@ -4,8 +4,6 @@
 #include "database/OracleNames.h"
 #include "generation/ReglasCargador.h"
 
-#include <algorithm>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -32,30 +30,29 @@ constexpr std::string_view PalabrasCargador[] = {
     "VARRAWC",       "VARRAY",     "WHEN",         "WHITESPACE",  "WORKDDN",     "YES",
     "ZONE",          "ZONED",
 };
-static_assert(database::isSortedWords(PalabrasCargador), "binary_search needs the order");
+static_assert(database::isWordList(PalabrasCargador), "a word list");
+constexpr database::WordList ListaCargador(PalabrasCargador);
 
 bool EsReservada(std::string_view Nombre) {
-    return database::isOracleReservedWord(Nombre) ||
-           std::binary_search(std::begin(PalabrasCargador), std::end(PalabrasCargador),
-                              database::oracleUnquotedName(Nombre));
+    return database::isOracleReservedWord(Nombre) || ListaCargador.contains(Nombre);
 }
 
 // A name Oracle cannot hold would load into another object, or not parse at all.
 void ComprobarNombre(std::string_view Nombre) {
-    const std::string Texto(Nombre);
     switch (database::oracleNameFault(Nombre)) {
     case database::OracleNameFault::quote:
-        throw std::runtime_error("Oracle no admite el nombre " + Texto +
+        throw std::runtime_error("Oracle no admite el nombre " + std::string(Nombre) +
                                  ": un nombre no puede llevar comillas dobles ni el carácter NUL");
     case database::OracleNameFault::tooLong:
-        throw std::runtime_error("Oracle no admite el nombre " + Texto + ": pasa de " +
-                                 std::to_string(database::oracleNameMaxBytes) + " bytes");
+        throw std::runtime_error("Oracle no admite el nombre " + std::string(Nombre) +
+                                 ": pasa de " + std::to_string(database::oracleNameMaxBytes) +
+                                 " bytes");
     case database::OracleNameFault::none:
         break;
     }
     // Such a name is always written in quotes, which its backslash could escape.
-    if (AcabaEnEscape(Texto))
-        throw std::runtime_error("El nombre " + Texto +
+    if (AcabaEnEscape(Nombre))
+        throw std::runtime_error("El nombre " + std::string(Nombre) +
                                  " acaba en una barra invertida, que el cargador leería como "
                                  "escape de las comillas que lo cierran");
 }

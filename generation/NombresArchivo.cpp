@@ -4,7 +4,9 @@ namespace {
 
 std::string NombreEnDirectorio(const std::string& Directorio, const std::string& Tabla,
                                const std::string& Extension, const runtime::HostProfile& Perfil) {
-    return Directorio + Perfil.separator + Tabla + Extension;
+    std::string Ruta;
+    Ruta.reserve(Directorio.size() + 1 + Tabla.size() + Extension.size());
+    return Ruta.append(Directorio).append(1, Perfil.separator).append(Tabla).append(Extension);
 }
 
 } // namespace

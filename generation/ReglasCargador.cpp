@@ -261,7 +261,8 @@ constexpr std::string_view JuegosDeCaracteres[] = {
     "ZHT32SOPS",
     "ZHT32TRIS",
 };
-static_assert(database::isSortedWords(JuegosDeCaracteres), "binary_search needs the order");
+static_assert(database::isWordList(JuegosDeCaracteres), "a word list");
+constexpr database::WordList ListaJuegos(JuegosDeCaracteres);
 
 std::string Mayusculas(std::string_view Texto) {
     return database::oracleUnquotedName(Texto);
@@ -322,8 +323,7 @@ std::string ExpresionComaDecimal(const std::string& Nombre, const std::string& M
     // reading 3.5 as 35. The dot is written [.]: a backslash is the loader's escape.
     return " \"TO_NUMBER(CASE WHEN REGEXP_LIKE(" + Variable +
            ", '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') THEN REPLACE(" + Variable +
-           ", '.') ELSE " + Variable + " END, '" + Modelo +
-           "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
+           ", '.') ELSE " + Variable + " END, '" + Modelo + "', 'NLS_NUMERIC_CHARACTERS='',.''')\"";
 }
 
 std::string ExpresionMillaresComa(const std::string& Nombre, const std::string& Modelo) {
@@ -364,11 +364,10 @@ std::string LineaOptions(const TOpcionesControl& Opciones, const TTablaCarga& Ta
 }
 
 bool EsJuegoDeCaracteres(std::string_view Juego) {
-    return std::binary_search(std::begin(JuegosDeCaracteres), std::end(JuegosDeCaracteres),
-                              Mayusculas(Juego));
+    return ListaJuegos.contains(Juego);
 }
 
-bool AcabaEnEscape(const std::string& Texto) {
+bool AcabaEnEscape(std::string_view Texto) {
     return !Texto.empty() && Texto.back() == '\\';
 }
 

@@ -49,7 +49,7 @@ bool EsJuegoDeCaracteres(std::string_view Juego);
 
 // Whether the loader may read the last character of `Texto`, a backslash, and the closing quote
 // after it as a quote inside the string.
-bool AcabaEnEscape(const std::string& Texto);
+bool AcabaEnEscape(std::string_view Texto);
 
 // Refuses decimal commas in a file whose fields end at a comma and cannot be enclosed.
 void ComprobarComaDecimal(const TDatosGeneracion& Datos, const TOpcionesControl& Opciones);

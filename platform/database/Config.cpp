@@ -1,6 +1,7 @@
 #include "database/Config.h"
 
 #include "database/DatabaseError.h"
+#include "database/OracleNames.h"
 #include "runtime/ConfigPlaces.h"
 #include "runtime/Directories.h"
 #include "runtime/FileReading.h"
@@ -19,8 +20,7 @@ namespace {
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
+               return upperCaseAscii(x) == upperCaseAscii(y);
            });
 }
 

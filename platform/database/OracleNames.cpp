@@ -27,7 +27,8 @@ constexpr std::string_view reservedWords[] = {
     "VIEW",      "WHENEVER", "WHERE",      "WITH",
 };
 
-static_assert(isSortedWords(reservedWords), "binary_search needs the order");
+static_assert(isWordList(reservedWords), "a word list");
+constexpr WordList reserved(reservedWords);
 
 bool isUpperLetter(char c) {
     return c >= 'A' && c <= 'Z';
@@ -50,22 +51,27 @@ bool isOracleIdentifierShaped(std::string_view part, bool anyCase) {
     });
 }
 
+bool WordList::contains(std::string_view part) const {
+    if (part.empty() || part.size() > longestListedWord ||
+        !(m_lengths[slot(upperCaseAscii(part.front()))] & (std::uint32_t(1) << (part.size() - 1))))
+        return false;
+    char upper[longestListedWord];
+    std::transform(part.begin(), part.end(), upper, upperCaseAscii);
+    return std::binary_search(m_words, m_words + m_count, std::string_view(upper, part.size()));
+}
+
 bool isOracleReservedWord(std::string_view part) {
-    return std::binary_search(std::begin(reservedWords), std::end(reservedWords),
-                              oracleUnquotedName(part));
+    return reserved.contains(part);
 }
 
 std::string oracleUnquotedName(std::string_view part) {
     std::string upper(part);
-    for (char& c : upper) {
-        if (isLowerLetter(c))
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    std::transform(upper.begin(), upper.end(), upper.begin(), upperCaseAscii);
     return upper;
 }
 
 OracleNameFault oracleNameFault(std::string_view part) {
-    if (part.find_first_of(std::string_view("\"\0", 2)) != std::string_view::npos)
+    if (std::any_of(part.begin(), part.end(), [](char c) { return c == '"' || c == '\0'; }))
         return OracleNameFault::quote;
     return part.size() > oracleNameMaxBytes ? OracleNameFault::tooLong : OracleNameFault::none;
 }

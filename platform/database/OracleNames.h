@@ -3,6 +3,7 @@
 // The grammar of Oracle names, which the driver's SQL and the loader's control file both follow.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,14 +11,54 @@
 
 namespace database {
 
-// Whether a word list is in the order std::binary_search needs; checked where each list is made.
-template <std::size_t N> constexpr bool isSortedWords(const std::string_view (&words)[N]) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (!(words[i - 1] < words[i]))
+// A byte in upper case when it is an ASCII letter; no other is changed, whatever the locale: its
+// rules would fold some letters to others (the Turkish dotless i).
+constexpr char upperCaseAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The longest word of a WordList.
+inline constexpr std::size_t longestListedWord = 32;
+
+// Whether `words` can make a WordList: in upper case, in the order std::binary_search needs,
+// none empty or longer than longestListedWord. Checked where each list is made.
+template <std::size_t N> constexpr bool isWordList(const std::string_view (&words)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (words[i].empty() || words[i].size() > longestListedWord ||
+            (i > 0 && !(words[i - 1] < words[i])))
             return false;
+        for (char c : words[i]) {
+            if (upperCaseAscii(c) != c)
+                return false;
+        }
     }
     return true;
 }
+
+// Upper-case words that names are looked up among in any case, such as a language's reserved
+// words: a list isWordList accepts.
+class WordList {
+public:
+    template <std::size_t N>
+    constexpr WordList(const std::string_view (&words)[N]) : m_words(words), m_count(N) {
+        for (const std::string_view word : words)
+            m_lengths[slot(word.front())] |= std::uint32_t(1) << (word.size() - 1);
+    }
+
+    // Whether `part`, in whatever case, is one of the words.
+    bool contains(std::string_view part) const;
+
+private:
+    static constexpr std::size_t slot(char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<std::size_t>(c - 'A') : 26;
+    }
+
+    const std::string_view* m_words;
+    std::size_t m_count;
+    // For each first letter, the lengths of its words, a bit each: the names of a table's columns
+    // are looked up one by one, and most are told from every word by these alone.
+    std::uint32_t m_lengths[27] = {};
+};
 
 // The most bytes a part of an Oracle name holds (from 12.2; 30 before).
 inline constexpr std::size_t oracleNameMaxBytes = 128;

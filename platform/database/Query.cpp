@@ -4,7 +4,7 @@
 #include "database/Engine.h"
 #include "runtime/ListError.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace database {
 
@@ -22,6 +22,10 @@ void Query::setDatabaseName(const std::string& alias) {
 
 std::string Query::sqlText() const {
     std::string text;
+    std::size_t size = m_sql.size();
+    for (const std::string& line : m_sql)
+        size += line.size();
+    text.reserve(size);
     for (std::size_t i = 0; i < m_sql.size(); ++i) {
         if (i > 0)
             text += '\n';
@@ -33,12 +37,13 @@ std::string Query::sqlText() const {
 void Query::open() {
     if (m_active)
         return;
-    for (Field& field : Engine::instance().connection(m_databaseName).describe(sqlText())) {
-        if (field.type == FieldType::ftUnknown)
+    m_fields = Engine::instance().connection(m_databaseName).describe(sqlText());
+    const auto unknown = [](const Field& field) { return field.type == FieldType::ftUnknown; };
+    for (const Field& field : m_fields) {
+        if (unknown(field))
             m_omitted.push_back(field.name);
-        else
-            m_fields.push_back(std::move(field));
     }
+    m_fields.erase(std::remove_if(m_fields.begin(), m_fields.end(), unknown), m_fields.end());
     m_active = true;
 }
 

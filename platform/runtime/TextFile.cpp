@@ -13,6 +13,7 @@ TextFile::TextFile(const std::string& path, const HostProfile& profile, bool own
     m_file = createReplacing(path, ownerOnly, error);
     if (!m_file)
         throw HostProfile::native().ioError(error);
+    std::setvbuf(m_file, m_buffer, _IOFBF, sizeof m_buffer);
 }
 
 TextFile::~TextFile() {

@@ -28,6 +28,9 @@ private:
 
     std::FILE* m_file = nullptr;
     const HostProfile& m_profile;
+    // The stream's buffer, given so that the C library does not ask the system for the file's
+    // block size to size one of its own: a system call for each file.
+    char m_buffer[4096];
 };
 
 } // namespace runtime

@@ -7,6 +7,7 @@
 #include "support/SqliteFile.h"
 #include "support/StartupError.h"
 #include "support/TempDir.h"
+#include "support/TurkishCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,21 @@ PATH: extra   ; an older separator
     EXPECT_EQ(config.alias("ZETA")->value("nothing"), "");
     EXPECT_EQ(config.engineValue("Local Database"), "/x/local.sqlite");
     EXPECT_EQ(config.alias("zeta"), nullptr);
+}
+
+// Sections and keys ignore the case of ASCII letters only: in a Turkish locale "engine" would not
+// name the ENGINE section, nor "Library" a LIBRARY key.
+TEST(Config, NamesIgnoreCaseAlikeInATurkishLocale) {
+    TempDir dir;
+    const auto path = writeEngineConfig(dir.path(), "[engine]\nlocal database = /x/local.sqlite\n"
+                                                    "[Oracle_Dim]\nLibrary = oci\n");
+    const TurkishCharacters turkish;
+    if (!turkish)
+        GTEST_SKIP() << "the system has no Turkish locale";
+    const Config config = Config::load(path);
+    EXPECT_EQ(config.engineValue("LOCAL DATABASE"), "/x/local.sqlite");
+    ASSERT_EQ(config.aliases().size(), 1u);
+    EXPECT_EQ(config.aliases()[0].value("LIBRARY"), "oci");
 }
 
 TEST(Config, LinesOfAnyLengthAreReadWhole) {

@@ -4,6 +4,7 @@
 #include "database/Query.h"
 #include "support/EngineTest.h"
 #include "support/SqliteFile.h"
+#include "support/TurkishCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,9 @@ TEST_F(StandardDriver, AliasErrorsAreClear) {
 
 TEST_F(StandardDriver, AMissingLocalDatabaseNamesItsPathAndTheLineThatNamedIt) {
     useConfig("; local files\n[ENGINE]\n\nlocal database = " + m_dir / "ninguna.sqlite" + "\n");
-    EXPECT_EQ(errorOf([&] { tables(""); }),
-              "Database file not found: " + m_dir / "ninguna.sqlite" +
-                  " (local database, line 4 of " + m_dir.path() + "/dbengine.ini)");
+    EXPECT_EQ(errorOf([&] { tables(""); }), "Database file not found: " + m_dir / "ninguna.sqlite" +
+                                                " (local database, line 4 of " + m_dir.path() +
+                                                "/dbengine.ini)");
 }
 
 TEST_F(StandardDriver, OneConnectionPerAliasKeptUntilShutdown) {
@@ -189,6 +190,31 @@ TEST(SqliteNumberDigits, NumberTypesDeclareTheirPrecisionAndScale) {
     };
     for (const auto& [declared, digits] : cases)
         EXPECT_EQ(database::sqliteNumberDigits(declared), digits) << declared;
+}
+
+// SQLite folds the case of type names by ASCII letters only; Turkish folds "i" to a dotted
+// capital, which would make "datetime" a DATE and "int" no integer.
+TEST_F(StandardDriver, DeclaredTypesInLowerCaseReadTheSameInATurkishLocale) {
+    createSqliteDatabase(localDatabase(), "CREATE TABLE TIPOS (DT datetime, I int, TM time,"
+                                          " V varchar(10), N numeric(10,2), BI bigint);");
+    const TurkishCharacters turkish;
+    if (!turkish)
+        GTEST_SKIP() << "the system has no Turkish locale";
+    database::Query query;
+    query.addSql("SELECT * FROM TIPOS WHERE 1=0");
+    query.open();
+    const std::vector<Field> expected = {{"DT", FieldType::ftDateTime},
+                                         {"I", FieldType::ftInteger},
+                                         {"TM", FieldType::ftTime},
+                                         {"V", FieldType::ftString, 10},
+                                         {"N", FieldType::ftBCD, 0, false, 10, 2},
+                                         {"BI", FieldType::ftInteger}};
+    ASSERT_EQ(query.fieldCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < query.fieldCount(); ++i)
+        EXPECT_EQ(query.field(i), expected[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(database::sqliteFieldType("datetime"), FieldType::ftDateTime);
+    EXPECT_EQ(database::sqliteCharacterSize("nvarchar(20)"), 20u);
+    EXPECT_EQ(database::sqliteNumberDigits("int(11)"), (std::pair<int, int>{11, 0}));
 }
 
 TEST_F(StandardDriver, TheDescribeSeesTheTableAsAnotherConnectionLeftIt) {

@@ -1,6 +1,7 @@
 #include "database/sqlite/SqliteDriver.h"
 
 #include "database/DatabaseError.h"
+#include "database/OracleNames.h"
 #include "runtime/Directories.h"
 #include "runtime/Paths.h"
 #include "runtime/Utf8.h"
@@ -8,7 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
+#include <string_view>
 #include <vector>
 
 namespace database {
@@ -35,6 +36,102 @@ bool isPlainName(const std::string& name) {
                        [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; });
 }
 
+bool contains(std::string_view upper, std::string_view word) {
+    return upper.find(word) != std::string_view::npos;
+}
+
+// The field type for a declared type in upper case. Only ASCII letters are folded: a locale's
+// own rules would make the "i" of "datetime" some other letter in Turkish.
+FieldType fieldTypeOf(std::string_view upper) {
+    if (contains(upper, "DATETIME") || contains(upper, "TIMESTAMP"))
+        return FieldType::ftDateTime;
+    if (contains(upper, "DATE"))
+        return FieldType::ftDate;
+    if (contains(upper, "TIME"))
+        return FieldType::ftTime;
+    // SQLite's column affinity rules, in their order.
+    if (contains(upper, "INT"))
+        return FieldType::ftInteger;
+    if (contains(upper, "CHAR") || contains(upper, "CLOB") || contains(upper, "TEXT"))
+        return FieldType::ftString;
+    if (upper.empty() || contains(upper, "BLOB"))
+        return FieldType::ftBlob;
+    if (contains(upper, "REAL") || contains(upper, "FLOA") || contains(upper, "DOUB"))
+        return FieldType::ftFloat;
+    return FieldType::ftBCD;
+}
+
+// The numbers in the parentheses that end a declared type from its "(" at `open`: "(n)" or
+// "(n, m)", one to nine digits each, blanks allowed around them; none for any other ending.
+struct TrailingNumbers {
+    std::size_t count = 0;
+    std::size_t values[2] = {};
+};
+
+TrailingNumbers trailingNumbers(const std::string& declaredType, std::size_t open) {
+    TrailingNumbers numbers;
+    std::size_t i = open + 1;
+    const auto skipBlanks = [&] {
+        while (i < declaredType.size() && isBlank(declaredType[i]))
+            ++i;
+    };
+    for (;;) {
+        skipBlanks();
+        std::size_t value = 0;
+        const std::size_t digits = i;
+        for (; i < declaredType.size() && isAsciiDigit(declaredType[i]); ++i) {
+            if (i - digits < 9)
+                value = value * 10 + static_cast<std::size_t>(declaredType[i] - '0');
+        }
+        const std::size_t count = i - digits;
+        if (count < 1 || count > 9 || numbers.count == 2)
+            return {};
+        numbers.values[numbers.count++] = value;
+        skipBlanks();
+        if (i >= declaredType.size())
+            return {};
+        if (declaredType[i++] == ')')
+            break;
+        if (declaredType[i - 1] != ',')
+            return {};
+    }
+    skipBlanks();
+    return i == declaredType.size() ? numbers : TrailingNumbers{};
+}
+
+// sqliteCharacterSize, given the type in upper case too.
+std::size_t characterSize(const std::string& declaredType, std::string_view upper) {
+    // The whole type must read: letters and blanks, CHAR, letters, digits and blanks, then "(",
+    // one to nine digits and ")", blanks allowed around them (VARCHAR(30), NATIONAL CHAR (10)).
+    const std::size_t open = declaredType.find('(');
+    if (open == std::string::npos)
+        return 0;
+    const std::string_view head = upper.substr(0, open);
+    const std::size_t word = head.find("CHAR");
+    const auto isHeadChar = [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == ' '; };
+    if (word == std::string_view::npos || !std::all_of(head.begin(), head.end(), isHeadChar) ||
+        std::any_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(word), isAsciiDigit))
+        return 0;
+    const TrailingNumbers size = trailingNumbers(declaredType, open);
+    return size.count == 1 ? size.values[0] : 0;
+}
+
+// sqliteNumberDigits, given the field type the declared type maps to.
+std::pair<int, int> numberDigits(const std::string& declaredType, FieldType type) {
+    const std::size_t open = declaredType.find('(');
+    if ((type != FieldType::ftInteger && type != FieldType::ftBCD) || open == std::string::npos)
+        return {0, 0};
+    const TrailingNumbers digits = trailingNumbers(declaredType, open);
+    // As Oracle declares a number: 1 to 38 digits, a scale of at most 127.
+    constexpr std::size_t largestPrecision = 38;
+    constexpr std::size_t largestScale = 127;
+    if (digits.count == 0 || digits.values[0] < 1 || digits.values[0] > largestPrecision ||
+        (digits.count == 2 && digits.values[1] > largestScale))
+        return {0, 0};
+    return {static_cast<int>(digits.values[0]),
+            digits.count == 2 ? static_cast<int>(digits.values[1]) : 0};
+}
+
 class SqliteConnection : public Connection {
 public:
     explicit SqliteConnection(sqlite3* db) : m_db(db) {}
@@ -59,13 +156,15 @@ public:
         statement.step();
         std::vector<Field> fields;
         const int count = sqlite3_column_count(statement);
+        fields.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             const char* declaredType = sqlite3_column_decltype(statement, i);
             const std::string declared = declaredType ? declaredType : "";
-            const FieldType type = sqliteFieldType(declared);
-            const auto [precision, scale] = sqliteNumberDigits(declared);
+            const std::string upper = oracleUnquotedName(declared);
+            const FieldType type = fieldTypeOf(upper);
+            const auto [precision, scale] = numberDigits(declared, type);
             fields.push_back({columnName(statement, i), type,
-                              type == FieldType::ftString ? sqliteCharacterSize(declared) : 0,
+                              type == FieldType::ftString ? characterSize(declared, upper) : 0,
                               false, precision, scale});
         }
         return fields;
@@ -150,7 +249,8 @@ public:
 
 private:
     // `origin` is the configuration line that named the file, which the user will want to fix.
-    static std::unique_ptr<Connection> openFile(const std::string& path, const std::string& origin) {
+    static std::unique_ptr<Connection> openFile(const std::string& path,
+                                                const std::string& origin) {
         if (!runtime::isRegularFile(path))
             throw DatabaseError("Database file not found: " + path +
                                 (origin.empty() ? "" : " (" + origin + ")"));
@@ -176,99 +276,18 @@ private:
     std::string m_configPath;
 };
 
-bool contains(const std::string& upper, const char* word) {
-    return upper.find(word) != std::string::npos;
-}
-
 } // namespace
 
 FieldType sqliteFieldType(const std::string& declaredType) {
-    std::string upper = declaredType;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (contains(upper, "DATETIME") || contains(upper, "TIMESTAMP"))
-        return FieldType::ftDateTime;
-    if (contains(upper, "DATE"))
-        return FieldType::ftDate;
-    if (contains(upper, "TIME"))
-        return FieldType::ftTime;
-    // SQLite's column affinity rules, in their order.
-    if (contains(upper, "INT"))
-        return FieldType::ftInteger;
-    if (contains(upper, "CHAR") || contains(upper, "CLOB") || contains(upper, "TEXT"))
-        return FieldType::ftString;
-    if (upper.empty() || contains(upper, "BLOB"))
-        return FieldType::ftBlob;
-    if (contains(upper, "REAL") || contains(upper, "FLOA") || contains(upper, "DOUB"))
-        return FieldType::ftFloat;
-    return FieldType::ftBCD;
+    return fieldTypeOf(oracleUnquotedName(declaredType));
 }
-
-namespace {
-
-// The numbers in the parentheses that end a declared type from its "(" at `open`: "(n)" or
-// "(n, m)", one to nine digits each, blanks allowed around them; nothing for any other ending.
-std::vector<std::size_t> trailingNumbers(const std::string& declaredType, std::size_t open) {
-    std::vector<std::size_t> numbers;
-    std::size_t i = open + 1;
-    const auto skipBlanks = [&] {
-        while (i < declaredType.size() && isBlank(declaredType[i]))
-            ++i;
-    };
-    for (;;) {
-        skipBlanks();
-        const std::size_t digits = i;
-        while (i < declaredType.size() && isAsciiDigit(declaredType[i]))
-            ++i;
-        const std::size_t count = i - digits;
-        if (count < 1 || count > 9 || numbers.size() == 2)
-            return {};
-        numbers.push_back(std::stoul(declaredType.substr(digits, count)));
-        skipBlanks();
-        if (i >= declaredType.size())
-            return {};
-        if (declaredType[i++] == ')')
-            break;
-        if (declaredType[i - 1] != ',')
-            return {};
-    }
-    skipBlanks();
-    return i == declaredType.size() ? numbers : std::vector<std::size_t>{};
-}
-
-} // namespace
 
 std::size_t sqliteCharacterSize(const std::string& declaredType) {
-    // The whole type must read: letters and blanks, CHAR, letters, digits and blanks, then "(",
-    // one to nine digits and ")", blanks allowed around them (VARCHAR(30), NATIONAL CHAR (10)).
-    const std::size_t open = declaredType.find('(');
-    if (open == std::string::npos)
-        return 0;
-    std::string head = declaredType.substr(0, open);
-    std::transform(head.begin(), head.end(), head.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    const std::size_t word = head.find("CHAR");
-    const auto isHeadChar = [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == ' '; };
-    if (word == std::string::npos || !std::all_of(head.begin(), head.end(), isHeadChar) ||
-        std::any_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(word), isAsciiDigit))
-        return 0;
-    const std::vector<std::size_t> size = trailingNumbers(declaredType, open);
-    return size.size() == 1 ? size.front() : 0;
+    return characterSize(declaredType, oracleUnquotedName(declaredType));
 }
 
 std::pair<int, int> sqliteNumberDigits(const std::string& declaredType) {
-    const FieldType type = sqliteFieldType(declaredType);
-    const std::size_t open = declaredType.find('(');
-    if ((type != FieldType::ftInteger && type != FieldType::ftBCD) || open == std::string::npos)
-        return {0, 0};
-    const std::vector<std::size_t> digits = trailingNumbers(declaredType, open);
-    // As Oracle declares a number: 1 to 38 digits, a scale of at most 127.
-    constexpr std::size_t largestPrecision = 38;
-    constexpr std::size_t largestScale = 127;
-    if (digits.empty() || digits[0] < 1 || digits[0] > largestPrecision ||
-        (digits.size() == 2 && digits[1] > largestScale))
-        return {0, 0};
-    return {static_cast<int>(digits[0]), digits.size() == 2 ? static_cast<int>(digits[1]) : 0};
+    return numberDigits(declaredType, sqliteFieldType(declaredType));
 }
 
 std::unique_ptr<Driver> makeSqliteDriver(const Config& config) {

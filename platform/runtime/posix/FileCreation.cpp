@@ -22,10 +22,20 @@ std::string directoryOf(const std::string& path) {
 // wherever the final name fits.
 std::string scratchName(const std::string& directory) {
     static std::atomic<unsigned> counter{0};
+    // Asked once: a forked child that keeps it still gets a name of its own from O_EXCL.
+    static const pid_t process = ::getpid();
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
-    return directory + "/.lq" + std::to_string(::getpid()) + '-' + std::to_string(counter++) + '-' +
-           std::to_string(ticks % 1000000);
+    std::string name;
+    name.reserve(directory.size() + 32);
+    name.append(directory)
+        .append("/.lq")
+        .append(std::to_string(process))
+        .append("-")
+        .append(std::to_string(counter++))
+        .append("-")
+        .append(std::to_string(ticks % 1000000));
+    return name;
 }
 
 } // namespace
