@@ -31,9 +31,19 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-# The date formatter's test of Spanish names needs this locale.
-if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
-    as_root sed -i 's/^# *\(es_ES.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+# The date formatter's test of Spanish names needs the first locale; the tests that the SQLite
+# types and the configuration's sections read alike in Turkish, whose capital of "i" is no ASCII
+# letter in its single-byte character set, the second.
+wanted=("es_ES.UTF-8 UTF-8:es_ES\\.utf-\\?8" "tr_TR ISO-8859-9:tr_TR\\.iso88599")
+generate=false
+for entry in "${wanted[@]}"; do
+    line=${entry%%:*}
+    if ! locale -a 2>/dev/null | grep -qi "^${entry#*:}\$"; then
+        as_root sed -i "s/^# *\($line\)\$/\1/" /etc/locale.gen
+        grep -q "^$line\$" /etc/locale.gen || echo "$line" | as_root tee -a /etc/locale.gen >/dev/null
+        generate=true
+    fi
+done
+if $generate; then
     as_root locale-gen >/dev/null
 fi
