@@ -89,73 +89,84 @@ namespace {
 
 const char* const NumeroNoValido = "ORA-01722: invalid number";
 
-// Digits from `i`, how many.
-std::size_t Cifras(std::string_view Texto, std::size_t& i) {
-    const std::size_t Desde = i;
-    while (i < Texto.size() && EsDigito(Texto[i]))
-        ++i;
-    return i - Desde;
+// Digits from `p`, how many.
+std::size_t Cifras(const char*& p, const char* Fin) {
+    const char* const Desde = p;
+    while (p < Fin && EsDigito(*p))
+        ++p;
+    return static_cast<std::size_t>(p - Desde);
 }
 
 // Oracle Database SQL Language Reference, "Implicit Data Conversion" and "Numeric Literals": a
 // sign, digits with one decimal character of the session, an exponent.
-bool EsNumeroImplicito(std::string_view Texto, char Decimal) {
-    std::size_t i = 0;
-    if (i < Texto.size() && (Texto[i] == '+' || Texto[i] == '-'))
-        ++i;
-    std::size_t Digitos = Cifras(Texto, i);
-    if (i < Texto.size() && Texto[i] == Decimal) {
-        ++i;
-        Digitos += Cifras(Texto, i);
+bool EsNumeroImplicito(const char* p, const char* Fin, char Decimal) {
+    if (p < Fin && (*p == '+' || *p == '-'))
+        ++p;
+    std::size_t Digitos = Cifras(p, Fin);
+    if (p < Fin && *p == Decimal) {
+        ++p;
+        Digitos += Cifras(p, Fin);
     }
     if (Digitos == 0)
         return false;
-    if (i < Texto.size() && (Texto[i] == 'e' || Texto[i] == 'E')) {
-        ++i;
-        if (i < Texto.size() && (Texto[i] == '+' || Texto[i] == '-'))
-            ++i;
-        if (Cifras(Texto, i) == 0)
+    if (p < Fin && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < Fin && (*p == '+' || *p == '-'))
+            ++p;
+        if (Cifras(p, Fin) == 0)
             return false;
     }
-    return i == Texto.size();
+    return p == Fin;
 }
 
-// TO_NUMBER(REPLACE(value, '.'), model, 'NLS_NUMERIC_CHARACTERS='',.'''): the dots dropped, a
-// minus sign, at most as many digits before and after the comma as the model's 9s around its D.
-bool CasaModelo(std::string_view Texto, std::string_view Modelo) {
-    std::string SinPuntos;
-    for (char c : Texto) {
-        if (c != '.')
-            SinPuntos += c;
-    }
-    const std::size_t D = Modelo.find_first_of("Dd");
-    const std::size_t Enteras = std::count(
-        Modelo.begin(), Modelo.begin() + static_cast<long>(std::min(D, Modelo.size())), '9');
-    const std::size_t Decimales =
-        D == std::string_view::npos
-            ? 0
-            : std::count(Modelo.begin() + static_cast<long>(D), Modelo.end(), '9');
-    const std::string_view v = SinBlancos(SinPuntos);
-    std::size_t i = 0;
-    if (i < v.size() && v[i] == '-')
-        ++i;
-    const std::size_t E = Cifras(v, i);
-    std::size_t F = 0;
-    if (i < v.size() && v[i] == ',') {
-        ++i;
-        F = Cifras(v, i);
-    }
-    return i == v.size() && E + F > 0 && E <= Enteras && F <= Decimales;
+// Digits from `p`, the dots among them dropped, how many.
+std::size_t CifrasSinPuntos(const char*& p, const char* Fin) {
+    std::size_t N = 0;
+    for (; p < Fin && (EsDigito(*p) || *p == '.'); ++p)
+        N += *p != '.';
+    return N;
 }
 
 } // namespace
 
-const char* ErrorNumero(std::string_view Texto, const TReglaNumero& Regla,
-                        const TSesionCargador& Sesion) {
+TConversionNumero::TConversionNumero(const TReglaNumero& Regla, const TSesionCargador& Sesion)
+    : m_modelo(!Regla.ModeloComaDecimal.empty()), m_decimal(Sesion.Decimal) {
+    const std::string_view Modelo = Regla.ModeloComaDecimal;
+    const auto D = static_cast<long>(std::min(Modelo.find_first_of("Dd"), Modelo.size()));
+    m_enteras = static_cast<std::size_t>(std::count(Modelo.begin(), Modelo.begin() + D, '9'));
+    m_decimales = static_cast<std::size_t>(std::count(Modelo.begin() + D, Modelo.end(), '9'));
+}
+
+// With the model: TO_NUMBER(REPLACE(value, '.'), model, 'NLS_NUMERIC_CHARACTERS='',.'''), the
+// dots dropped, a minus sign, at most as many digits before and after the comma as the model's
+// 9s around its D.
+const char* TConversionNumero::Error(std::string_view Texto) const {
     Texto = SinBlancos(Texto);
     if (Texto.empty())
         return nullptr;
-    const bool Vale = Regla.ModeloComaDecimal.empty() ? EsNumeroImplicito(Texto, Sesion.Decimal)
-                                                      : CasaModelo(Texto, Regla.ModeloComaDecimal);
+    const char* p = Texto.data();
+    const char* Fin = p + Texto.size();
+    if (!m_modelo)
+        return EsNumeroImplicito(p, Fin, m_decimal) ? nullptr : NumeroNoValido;
+    // Dots and blanks around the value are blanks around it once the dots are dropped.
+    const auto Suelto = [](char c) { return c == '.' || EsBlanco(c); };
+    while (p < Fin && Suelto(*p))
+        ++p;
+    while (Fin > p && Suelto(Fin[-1]))
+        --Fin;
+    if (p < Fin && *p == '-')
+        ++p;
+    const std::size_t E = CifrasSinPuntos(p, Fin);
+    std::size_t F = 0;
+    if (p < Fin && *p == ',') {
+        ++p;
+        F = CifrasSinPuntos(p, Fin);
+    }
+    const bool Vale = p == Fin && E + F > 0 && E <= m_enteras && F <= m_decimales;
     return Vale ? nullptr : NumeroNoValido;
+}
+
+const char* ErrorNumero(std::string_view Texto, const TReglaNumero& Regla,
+                        const TSesionCargador& Sesion) {
+    return TConversionNumero(Regla, Sesion).Error(Texto);
 }
