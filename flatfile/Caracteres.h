@@ -22,7 +22,11 @@ constexpr bool EsLetra(char c) {
 inline std::uint32_t IgualesA(const char* Texto, char c) {
 #if defined(__SSE2__)
     const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Texto));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(Bytes, _mm_set1_epi8(c))));
+    // The byte repeated by a multiplication, not by _mm_set1_epi8: that one stores the byte and
+    // loads a word from where it stored it, a stall where it runs for every record.
+    const __m128i Patron =
+        _mm_set1_epi32(static_cast<int>(0x01010101u * static_cast<unsigned char>(c)));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(Bytes, Patron)));
 #else
     std::uint32_t Mascara = 0;
     for (int i = 0; i < 16; ++i)

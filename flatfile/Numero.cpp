@@ -19,13 +19,16 @@ std::size_t Grupos(std::string_view Entera, char Separador, bool& Millares) {
     std::size_t N = 0;
     Millares = true;
     for (;;) {
-        const std::size_t En = Entera.find(Separador);
+        // Searched by hand: the groups are a few bytes, shorter than a call to memchr is worth.
+        std::size_t En = 0;
+        while (En < Entera.size() && Entera[En] != Separador)
+            ++En;
         const std::string_view Grupo = Entera.substr(0, En);
         if (!SoloDigitos(Grupo))
             return 0;
         Millares = Millares && (N == 0 ? Grupo.size() <= 3 : Grupo.size() == 3);
         ++N;
-        if (En == std::string_view::npos)
+        if (En == Entera.size())
             return N;
         Entera.remove_prefix(En + 1);
     }
@@ -54,14 +57,19 @@ TNumero FormaNumero(std::string_view Texto) {
     // value of every number column.
     std::size_t Coma = std::string_view::npos, Punto = std::string_view::npos;
     bool DosComas = false;
+    bool Otro = Texto.empty(); // a byte but a digit, a comma or a point: no shape reads it
     for (std::size_t i = 0; i < Texto.size(); ++i) {
         if (Texto[i] == ',') {
             DosComas = DosComas || Coma != std::string_view::npos;
             Coma = std::min(Coma, i);
         } else if (Texto[i] == '.') {
             Punto = std::min(Punto, i);
+        } else {
+            Otro = Otro || !EsDigito(Texto[i]);
         }
     }
+    if (Otro)
+        return TNumero::nada;
     const bool HayComa = Coma != std::string_view::npos;
     // A comma before a point, or a second comma, is a thousands comma.
     if (HayComa && (DosComas || (Punto != std::string_view::npos && Coma < Punto)))
