@@ -68,7 +68,8 @@ TNumero FormaNumero(std::string_view Texto) {
             Otro = Otro || !EsDigito(Texto[i]);
         }
     }
-    if (Otro)
+    // Digits alone say nothing.
+    if (Otro || (Coma == std::string_view::npos && Punto == std::string_view::npos))
         return TNumero::nada;
     const bool HayComa = Coma != std::string_view::npos;
     // A comma before a point, or a second comma, is a thousands comma.
