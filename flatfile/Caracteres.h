@@ -35,6 +35,19 @@ inline std::uint32_t IgualesA(const char* Texto, char c) {
 #endif
 }
 
+// Bit i set where Texto[i] is over 127, of the 16 bytes from Texto.
+inline std::uint32_t AltosEn(const char* Texto) {
+#if defined(__SSE2__)
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Texto))));
+#else
+    std::uint32_t Mascara = 0;
+    for (int i = 0; i < 16; ++i)
+        Mascara |= static_cast<std::uint32_t>(static_cast<unsigned char>(Texto[i]) >> 7) << i;
+    return Mascara;
+#endif
+}
+
 // What the loader trims around a field: blanks and tabs.
 constexpr bool EsBlanco(char c) {
     return c == ' ' || c == '\t';

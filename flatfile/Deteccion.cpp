@@ -146,12 +146,9 @@ struct TJuego {
 
     void Anotar(std::string_view Texto) {
         for (std::size_t i = 0; i < Texto.size(); ++i) {
-            // Plain ASCII, the most of most files, eight bytes at a time.
-            for (std::uint64_t Palabra; i + 8 <= Texto.size(); i += 8) {
-                std::memcpy(&Palabra, Texto.data() + i, 8);
-                if (Palabra & 0x8080808080808080u)
-                    break;
-            }
+            // Plain ASCII, the most of most files, sixteen bytes at a time.
+            while (i + 16 <= Texto.size() && AltosEn(Texto.data() + i) == 0)
+                i += 16;
             if (i >= Texto.size())
                 break;
             const auto b = static_cast<unsigned char>(Texto[i]);

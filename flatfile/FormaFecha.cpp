@@ -32,9 +32,10 @@ int MesNombrado(std::string_view Nombre, std::uint8_t& Idiomas) {
     return Mes;
 }
 
-// Digits from `i` on, at most `Maximo`; how many, their value in `Valor`.
-std::size_t Digitos(std::string_view Texto, std::size_t& i, unsigned& Valor,
-                    std::size_t Maximo = 9) {
+// Digits from `i` on, at most `Maximo`; how many, their value in `Valor`. Inlined: it runs a few
+// times for every value of every date column, and called it costs more than its loop.
+[[gnu::always_inline]] inline std::size_t Digitos(std::string_view Texto, std::size_t& i,
+                                                  unsigned& Valor, std::size_t Maximo = 9) {
     const std::size_t Inicio = i;
     const std::size_t Tope = Inicio + std::min(Maximo, Texto.size() - Inicio);
     Valor = 0;
