@@ -8,9 +8,11 @@
 namespace {
 
 bool SoloDigitos(std::string_view Texto) {
-    // A lambda, which the compiler inlines where a function pointer it would call.
-    return !Texto.empty() &&
-           std::all_of(Texto.begin(), Texto.end(), [](char c) { return EsDigito(c); });
+    // Every byte looked at, without a branch on each: the values are short.
+    bool Digitos = !Texto.empty();
+    for (const char c : Texto)
+        Digitos &= EsDigito(c);
+    return Digitos;
 }
 
 // How many groups of digits `Separador` parts `Entera` into, and whether they are thousands: one
@@ -65,7 +67,7 @@ TNumero FormaNumero(std::string_view Texto) {
         } else if (Texto[i] == '.') {
             Punto = std::min(Punto, i);
         } else {
-            Otro = Otro || !EsDigito(Texto[i]);
+            Otro |= !EsDigito(Texto[i]);
         }
     }
     // Digits alone say nothing.
