@@ -253,15 +253,18 @@ private:
     void Hallazgo(TClaseHallazgo Clase, const TCampoPlano& Leido, std::string_view Valor,
                   const char* Error, std::size_t Tope) {
         const TTratamiento& Columna = m_columnas[Leido.Numero];
-        THallazgo h = De(Clase);
-        h.Campo = Leido.Numero + 1;
-        h.Columna = &Columna.Columna;
-        h.Valor = Valor;
-        h.Error = Error;
-        h.Cuenta = Leido.Longitud;
-        h.Tope = Tope;
-        if (Clase == TClaseHallazgo::fecha)
-            h.Mascara = Columna.Mascara;
+        // Every member given at once: where a record of a file of rejections makes one, zeroing
+        // the finding first costs as much as the rest of the record's field.
+        const THallazgo h{Clase,
+                          m_resumen.Registros,
+                          m_lineaRegistro,
+                          Leido.Numero + 1,
+                          &Columna.Columna,
+                          Leido.Longitud,
+                          Tope,
+                          Valor,
+                          Clase == TClaseHallazgo::fecha ? Columna.Mascara : std::string_view(),
+                          Error};
         if (Rechaza(Clase))
             Rechazo(h);
         else
