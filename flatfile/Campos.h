@@ -112,15 +112,14 @@ private:
     TMascaras m_mascaras;
 };
 
-// Splits one record into its fields and hands each to `Campo`, `Relleno` bytes past its end
-// readable; returns how many there were and
-// sets `Abierta` when an enclosure was not closed. Oracle Database Utilities, "Fields Using
-// OPTIONALLY ENCLOSED BY with TERMINATED BY": with the enclosure, blanks before a field are
-// skipped; a field that does not start with the quote runs to the terminator (or the record's
-// end); an enclosed one runs to its closing quote, two quotes in a row standing for one in the
-// data, and blanks after it up to the terminator are skipped. Without the enclosure a field is
-// everything up to the terminator. Where `QuiereValor(Numero)` an enclosed value comes as read,
-// gathered into `Valor`; otherwise only its length is right.
+// Splits one record, `Relleno` bytes past its end readable, into its fields and hands each to
+// `Campo`; returns how many there were and sets `Abierta` when an enclosure was not closed.
+// Oracle Database Utilities, "Fields Using OPTIONALLY ENCLOSED BY with TERMINATED BY": with the
+// enclosure, blanks before a field are skipped; a field that does not start with the quote runs
+// to the terminator (or the record's end); an enclosed one runs to its closing quote, two quotes
+// in a row standing for one in the data, and blanks after it up to the terminator are skipped.
+// Without the enclosure a field is everything up to the terminator. Where `QuiereValor(Numero)`
+// an enclosed value comes as read, gathered into `Valor`; otherwise only its length is right.
 template <typename TQuiere, typename TCampo>
 std::size_t PartirCampos(const char* Texto, std::size_t Longitud, std::size_t Relleno,
                          const TPartidoCampos& Partido, std::string& Valor, bool& Abierta,
