@@ -249,9 +249,19 @@ const char* TFechasLeidas::Error(std::string_view Valor) {
         a = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
             static_cast<unsigned char>(p[n - 1]) << 16;
     }
-    const std::uint64_t Hash = ((a ^ (b * 0x9E3779B97F4A7C15u) ^ n) * 0xC2B2AE3D27D4EB4Fu) >> 54;
-    TLeida& Leida = m_leidas[Hash % Plazas];
-    if (Leida.Largo != n || Leida.Bytes[0] != a || Leida.Bytes[1] != b)
-        Leida = {{a, b}, n, m_mascara.Error(Valor, m_sesion)};
-    return Leida.Error;
+    const std::uint64_t Hash = ((a ^ (b * 0x9E3779B97F4A7C15u) ^ n) * 0xC2B2AE3D27D4EB4Fu) >> 53;
+    // Two places for each hash, the newest value in the first: values that share one do not
+    // take each other's place every time.
+    TLeida& Primera = m_leidas[Hash / 2 * 2 % Plazas];
+    TLeida& Segunda = m_leidas[Hash / 2 * 2 % Plazas + 1];
+    const auto Es = [&](const TLeida& Leida) {
+        return Leida.Largo == n && Leida.Bytes[0] == a && Leida.Bytes[1] == b;
+    };
+    if (Es(Primera))
+        return Primera.Error;
+    if (Es(Segunda))
+        return Segunda.Error;
+    Segunda = Primera;
+    Primera = {{a, b}, n, m_mascara.Error(Valor, m_sesion)};
+    return Primera.Error;
 }

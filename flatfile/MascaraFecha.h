@@ -69,7 +69,7 @@ public:
     const char* Error(std::string_view Valor);
 
 private:
-    static constexpr std::size_t Plazas = 1024;
+    static constexpr std::size_t Plazas = 2048;
     static constexpr std::size_t Largas = 16; // a longer value is not kept
     struct TLeida {
         std::uint64_t Bytes[2] = {};

@@ -128,7 +128,7 @@ TEST(FechasLeidas, EachValueKeepsItsOwnError) {
     }
     // More values than places: each place taken in turn by others.
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-        for (int anio = 2023; anio <= 2026; ++anio) {
+        for (int anio = 2020; anio <= 2029; ++anio) {
             for (int mes = 1; mes <= 13; ++mes) {
                 for (int dia = 0; dia <= 32; ++dia) {
                     const std::string valor = std::to_string(dia) + " " + std::to_string(mes) +
