@@ -14,7 +14,9 @@
 // alternate, so that a machine others are loading slows both alike: the ratio of each
 // repetition to the baseline's of the same number is then printed as smallest / median / largest.
 // Both the wall-clock ratio and the processor-time one are printed: on a loaded machine the
-// second is the steadier.
+// second is the steadier. A benchmark that sets its own time (UseManualTime) sets the processor
+// time of the process it measures, a child's or its own: only that ratio is printed for it, the
+// runner's own processor time saying nothing of a child's work.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -22,16 +24,19 @@ public:
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
                 m_cpuTimes[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+                m_manual[run.run_name.function_name] = run.run_name.time_type == "manual_time";
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     const std::vector<double>& times(const std::string& name) { return m_times[name]; }
     const std::vector<double>& cpuTimes(const std::string& name) { return m_cpuTimes[name]; }
+    bool manual(const std::string& name) { return m_manual[name]; }
 
 private:
     std::map<std::string, std::vector<double>> m_times;
     std::map<std::string, std::vector<double>> m_cpuTimes;
+    std::map<std::string, bool> m_manual;
 };
 
 inline double medianOf(std::vector<double> values) {
@@ -73,6 +78,11 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Ratio& r : ratios) {
+        if (reporter.manual(r.subject) && reporter.manual(r.baseline)) {
+            printRatios(r.subject, r.baseline, "processor time of the process",
+                        reporter.times(r.subject), reporter.times(r.baseline), r.aim);
+            continue;
+        }
         printRatios(r.subject, r.baseline, "wall", reporter.times(r.subject),
                     reporter.times(r.baseline), r.aim);
         printRatios(r.subject, r.baseline, "CPU", reporter.cpuTimes(r.subject),

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The classes of bytes and the limits the flat file is read by, ASCII only: a byte of another
 // character set is never a digit, a letter or a blank to the loader's field rules.
@@ -12,6 +16,36 @@ constexpr bool EsDigito(char c) {
 
 constexpr bool EsLetra(char c) {
     return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
+}
+
+// Bit i set where Texto[i] is `c`, of the 16 bytes from Texto.
+inline std::uint32_t IgualesA(const char* Texto, char c) {
+#if defined(__SSE2__)
+    const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Texto));
+    // The byte repeated by a multiplication, not by _mm_set1_epi8: that one stores the byte and
+    // loads a word from where it stored it, a stall where it runs for every record.
+    const __m128i Patron =
+        _mm_set1_epi32(static_cast<int>(0x01010101u * static_cast<unsigned char>(c)));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(Bytes, Patron)));
+#else
+    std::uint32_t Mascara = 0;
+    for (int i = 0; i < 16; ++i)
+        Mascara |= static_cast<std::uint32_t>(Texto[i] == c) << i;
+    return Mascara;
+#endif
+}
+
+// Bit i set where Texto[i] is over 127, of the 16 bytes from Texto.
+inline std::uint32_t AltosEn(const char* Texto) {
+#if defined(__SSE2__)
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Texto))));
+#else
+    std::uint32_t Mascara = 0;
+    for (int i = 0; i < 16; ++i)
+        Mascara |= static_cast<std::uint32_t>(static_cast<unsigned char>(Texto[i]) >> 7) << i;
+    return Mascara;
+#endif
 }
 
 // What the loader trims around a field: blanks and tabs.

@@ -33,15 +33,17 @@ public:
                                           Lectura.Forma.Terminador.value_or('\0'),
                                           Lectura.Forma.Comillas} {
         for (const TTratamiento& Columna : Columnas) {
-            m_maximos.push_back(Columna.LongitudCampo > 0 ? Columna.LongitudCampo
-                                                          : LongitudPorOmision);
-            m_convierte.push_back(Columna.Columna.Clase == TClaseColumna::numero ||
-                                  Columna.Columna.Clase == TClaseColumna::fecha);
-            m_mascaras.emplace_back();
+            m_comprobadas.push_back(
+                {Columna.Columna.Clase,
+                 Columna.LongitudCampo > 0 ? Columna.LongitudCampo : LongitudPorOmision,
+                 Columna.Columna.Longitud,
+                 {},
+                 TConversionNumero(Columna.Numero, Lectura.Sesion)});
             if (Columna.Columna.Clase != TClaseColumna::fecha)
                 continue;
-            m_mascaras.back() = TMascaraFecha::Leer(Columna.Mascara, Columna.Timestamp);
-            if (!m_mascaras.back()) {
+            m_comprobadas.back().Fechas = TFechasLeidas::De(
+                TMascaraFecha::Leer(Columna.Mascara, Columna.Timestamp), Lectura.Sesion);
+            if (!m_comprobadas.back().Fechas) {
                 THallazgo Aviso{TClaseHallazgo::mascaraDesconocida};
                 Aviso.Columna = &Columna.Columna;
                 Aviso.Mascara = Columna.Mascara;
@@ -70,20 +72,19 @@ public:
         }
         const bool CrDato = !m_finCrLf && Fin == TFinLinea::crLf;
         if (m_partida.empty() && !CrDato) {
-            Registro(Texto, Longitud);
+            Registro(Texto, Longitud, RellenoLineas);
         } else {
             Juntar(Texto, Longitud);
             if (CrDato)
                 Juntar("\r", 1);
-            Registro(m_partida.data(), m_partida.size());
+            RegistroJunto();
         }
-        m_partida.clear();
         m_truncada = false;
     }
 
     TResumenPlano Final() {
         if (!m_partida.empty() || m_truncada)
-            Registro(m_partida.data(), m_partida.size());
+            RegistroJunto();
         if (m_resumen.Registros == 0)
             m_receptor(THallazgo{TClaseHallazgo::vacio});
         return m_resumen;
@@ -98,6 +99,14 @@ private:
             m_partida.append(Texto, Longitud);
     }
 
+    // The record gathered from several lines, read as those LeerLineas hands are.
+    void RegistroJunto() {
+        const std::size_t Longitud = m_partida.size();
+        m_partida.append(RellenoLineas, '\0');
+        Registro(m_partida.data(), Longitud, RellenoLineas);
+        m_partida.clear();
+    }
+
     THallazgo De(TClaseHallazgo Clase) const {
         THallazgo h{Clase};
         h.Registro = m_resumen.Registros;
@@ -105,7 +114,7 @@ private:
         return h;
     }
 
-    void Registro(const char* Texto, std::size_t Longitud) {
+    void Registro(const char* Texto, std::size_t Longitud, std::size_t Relleno) {
         ++m_resumen.Registros;
         if (m_resumen.Registros == 1 &&
             std::string_view(Texto, Longitud).substr(0, MarcaBom.size()) == MarcaBom &&
@@ -131,8 +140,8 @@ private:
             m_receptor(De(TClaseHallazgo::bom));
         m_rechazo = false;
         if (m_resumen.Registros == 1)
-            Cabecera(Texto, Longitud);
-        Campos(Texto, Longitud);
+            Cabecera(Texto, Longitud, Relleno);
+        Campos(Texto, Longitud, Relleno);
         if (m_rechazo)
             ++m_resumen.Rechazados;
         else
@@ -147,11 +156,11 @@ private:
         m_receptor(h);
     }
 
-    void Cabecera(const char* Texto, std::size_t Longitud) {
+    void Cabecera(const char* Texto, std::size_t Longitud, std::size_t Relleno) {
         bool Nombres = true;
         bool Abierta = false;
         const std::size_t Numero = PartirCampos(
-            Texto, Longitud, m_partido, m_valor, Abierta, [](std::size_t) { return true; },
+            Texto, Longitud, Relleno, m_partido, m_valor, Abierta, [](std::size_t) { return true; },
             [&](const TCampoPlano& Campo) {
                 const std::string_view Valor =
                     SinBlancos({Campo.Valor, static_cast<std::size_t>(Campo.Final - Campo.Valor)});
@@ -162,11 +171,14 @@ private:
             m_receptor(De(TClaseHallazgo::cabecera));
     }
 
-    void Campos(const char* Texto, std::size_t Longitud) {
+    void Campos(const char* Texto, std::size_t Longitud, std::size_t Relleno) {
         bool Abierta = false;
         const std::size_t Numero = PartirCampos(
-            Texto, Longitud, m_partido, m_valor, Abierta,
-            [&](std::size_t n) { return n < m_numeroColumnas && m_convierte[n]; },
+            Texto, Longitud, Relleno, m_partido, m_valor, Abierta,
+            [&](std::size_t n) {
+                return n < m_numeroColumnas && (m_comprobadas[n].Clase == TClaseColumna::numero ||
+                                                m_comprobadas[n].Clase == TClaseColumna::fecha);
+            },
             [&](const TCampoPlano& Leido) { Campo(Leido, Abierta); });
         if (m_rechazo)
             return;
@@ -192,44 +204,42 @@ private:
     void Campo(const TCampoPlano& Leido, bool Abierta) {
         if (Leido.Numero >= m_numeroColumnas || m_rechazo)
             return;
-        const TTratamiento& Columna = m_columnas[Leido.Numero];
+        TComprobada& Columna = m_comprobadas[Leido.Numero];
         const std::string_view Valor(Leido.Valor,
                                      static_cast<std::size_t>(Leido.Final - Leido.Valor));
         TClaseHallazgo Clase = TClaseHallazgo::clases;
         const char* Error = nullptr;
         std::size_t Tope = 0;
         // Oracle Database Utilities, "Maximum Length of Delimited Data" and "CHAR".
-        const std::size_t Maximo = m_maximos[Leido.Numero];
         if (Abierta && Leido.Entrecomillado) {
             Clase = TClaseHallazgo::sinSegundaComilla;
             Error = "second enclosure string not present";
         } else if (Leido.Sobrante) {
             Clase = TClaseHallazgo::sinTerminador;
             Error = "no terminator found after TERMINATED and ENCLOSED field";
-        } else if (Leido.Longitud > Maximo) {
+        } else if (Leido.Longitud > Columna.Maximo) {
             Clase = TClaseHallazgo::campoLargo;
             Error = "Field in data file exceeds maximum length";
-            Tope = Maximo;
+            Tope = Columna.Maximo;
         } else {
-            switch (Columna.Columna.Clase) {
+            switch (Columna.Clase) {
             case TClaseColumna::texto:
             case TClaseColumna::lob:
-                if (Columna.Columna.Longitud > 0 && Leido.Longitud > Columna.Columna.Longitud) {
+                if (Columna.Longitud > 0 && Leido.Longitud > Columna.Longitud) {
                     Clase = TClaseHallazgo::valorLargo;
                     Error = "ORA-12899: value too large for column";
-                    Tope = Columna.Columna.Longitud;
+                    Tope = Columna.Longitud;
                 } else if (!Valor.empty() && Valor.back() == '\r' && !m_finCrLf &&
                            Leido.Numero + 1 == m_numeroColumnas) {
                     Clase = TClaseHallazgo::crEnDato;
                 }
                 break;
             case TClaseColumna::numero:
-                if ((Error = ErrorNumero(Valor, Columna.Numero, m_lectura.Sesion)))
+                if ((Error = Columna.Numero.Error(Valor)))
                     Clase = TClaseHallazgo::numero;
                 break;
             case TClaseColumna::fecha:
-                if (const auto& Mascara = m_mascaras[Leido.Numero];
-                    Mascara && (Error = Mascara->Error(Valor, m_lectura.Sesion)))
+                if (Columna.Fechas && (Error = Columna.Fechas->Error(Valor)))
                     Clase = TClaseHallazgo::fecha;
                 break;
             case TClaseColumna::otra:
@@ -243,15 +253,18 @@ private:
     void Hallazgo(TClaseHallazgo Clase, const TCampoPlano& Leido, std::string_view Valor,
                   const char* Error, std::size_t Tope) {
         const TTratamiento& Columna = m_columnas[Leido.Numero];
-        THallazgo h = De(Clase);
-        h.Campo = Leido.Numero + 1;
-        h.Columna = &Columna.Columna;
-        h.Valor = Valor;
-        h.Error = Error;
-        h.Cuenta = Leido.Longitud;
-        h.Tope = Tope;
-        if (Clase == TClaseHallazgo::fecha)
-            h.Mascara = Columna.Mascara;
+        // Every member given at once: where a record of a file of rejections makes one, zeroing
+        // the finding first costs as much as the rest of the record's field.
+        const THallazgo h{Clase,
+                          m_resumen.Registros,
+                          m_lineaRegistro,
+                          Leido.Numero + 1,
+                          &Columna.Columna,
+                          Leido.Longitud,
+                          Tope,
+                          Valor,
+                          Clase == TClaseHallazgo::fecha ? Columna.Mascara : std::string_view(),
+                          Error};
         if (Rechaza(Clase))
             Rechazo(h);
         else
@@ -264,9 +277,15 @@ private:
     const TLecturaPlano& m_lectura;
     const std::function<void(const THallazgo&)>& m_receptor;
     const TPartidoCampos m_partido;
-    std::vector<std::optional<TMascaraFecha>> m_mascaras; // for the date columns whose mask reads
-    std::vector<std::size_t> m_maximos;                   // the longest field the loader takes
-    std::vector<char> m_convierte; // a number or a date: its value is wanted as read
+    // What each column's field is checked by, read from its treatment once.
+    struct TComprobada {
+        TClaseColumna Clase;
+        std::size_t Maximo;                  // the longest field the loader takes
+        std::size_t Longitud;                // the column's longest value; 0 when not known
+        std::optional<TFechasLeidas> Fechas; // for a date column whose mask reads
+        TConversionNumero Numero;
+    };
+    std::vector<TComprobada> m_comprobadas;
     std::string m_valor;
     std::string m_partida; // a record of several lines, or one whose CR is data
     bool m_truncada = false;

@@ -18,13 +18,13 @@
 namespace {
 
 // The fields of a line as the loader splits them with OPTIONALLY ENCLOSED BY '"', each handed to
-// `Campo` with its value as read; how many.
+// `Campo` with its value as read; how many. `Relleno` bytes past the line's end may be read.
 template <typename TCampo>
-std::size_t Campos(std::string_view Linea, char Terminador, std::string& Valor,
-                   const TCampo& Campo) {
+std::size_t Campos(std::string_view Linea, char Terminador, std::string& Valor, const TCampo& Campo,
+                   std::size_t Relleno = 0) {
     bool Abierta = false;
     return PartirCampos(
-        Linea.data(), Linea.size(), TPartidoCampos{true, Terminador, true}, Valor, Abierta,
+        Linea.data(), Linea.size(), Relleno, TPartidoCampos{true, Terminador, true}, Valor, Abierta,
         [](std::size_t) { return true; }, Campo);
 }
 
@@ -146,12 +146,9 @@ struct TJuego {
 
     void Anotar(std::string_view Texto) {
         for (std::size_t i = 0; i < Texto.size(); ++i) {
-            // Plain ASCII, the most of most files, eight bytes at a time.
-            for (std::uint64_t Palabra; i + 8 <= Texto.size(); i += 8) {
-                std::memcpy(&Palabra, Texto.data() + i, 8);
-                if (Palabra & 0x8080808080808080u)
-                    break;
-            }
+            // Plain ASCII, the most of most files, sixteen bytes at a time.
+            while (i + 16 <= Texto.size() && AltosEn(Texto.data() + i) == 0)
+                i += 16;
             if (i >= Texto.size())
                 break;
             const auto b = static_cast<unsigned char>(Texto[i]);
@@ -221,8 +218,8 @@ char ElegirTerminador(const std::vector<std::string_view>& Muestra, std::size_t 
             bool Abierta = false;
             bool Suelta = false;
             const std::size_t N = PartirCampos(
-                Linea.data(), Linea.size(), TPartidoCampos{true, Terminador, true}, Valor, Abierta,
-                [](std::size_t) { return false; },
+                Linea.data(), Linea.size(), 0, TPartidoCampos{true, Terminador, true}, Valor,
+                Abierta, [](std::size_t) { return false; },
                 [&](const TCampoPlano& Campo) {
                     Suelta = Suelta ||
                              (!Campo.Entrecomillado &&
@@ -368,23 +365,27 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
     std::vector<std::size_t> Longitudes(Columnas.size());
     std::string Valor;
     std::uintmax_t Numero = 0;
-    const auto Anotar = [&](std::string_view Linea) {
+    // `Relleno` bytes past the line's end may be read.
+    const auto Anotar = [&](std::string_view Linea, std::size_t Relleno) {
         if (Numero++ < Saltar || Linea.empty())
             return;
-        const std::size_t N = Campos(Linea, Terminador, Valor, [&](const TCampoPlano& Campo) {
-            const std::size_t i = Campo.Numero;
-            if (i >= Columnas.size())
-                return;
-            Deteccion.Comillas = Deteccion.Comillas || Campo.Entrecomillado;
-            const TClaseColumna Clase = Columnas[i].Clase;
-            if (Clase == TClaseColumna::texto)
-                Longitudes[i] = std::max(Longitudes[i], Campo.Longitud);
-            const std::string_view Dato = SinBlancos(Texto(Campo));
-            if (Clase == TClaseColumna::fecha)
-                Fechas[i].Anotar(Dato, Numero);
-            else if (Clase == TClaseColumna::numero && !Dato.empty())
-                Numeros[i].Anotar(Dato, Numero);
-        });
+        const std::size_t N = Campos(
+            Linea, Terminador, Valor,
+            [&](const TCampoPlano& Campo) {
+                const std::size_t i = Campo.Numero;
+                if (i >= Columnas.size())
+                    return;
+                Deteccion.Comillas = Deteccion.Comillas || Campo.Entrecomillado;
+                const TClaseColumna Clase = Columnas[i].Clase;
+                if (Clase == TClaseColumna::texto)
+                    Longitudes[i] = std::max(Longitudes[i], Campo.Longitud);
+                const std::string_view Dato = SinBlancos(Texto(Campo));
+                if (Clase == TClaseColumna::fecha)
+                    Fechas[i].Anotar(Dato, Numero);
+                else if (Clase == TClaseColumna::numero && !Dato.empty())
+                    Numeros[i].Anotar(Dato, Numero);
+            },
+            Relleno);
         Deteccion.RegistrosCortos += N < Columnas.size();
     };
     TCabecera Cabecera;
@@ -409,7 +410,7 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
         Deteccion.CabeceraNombra = Cabecera.Nombra;
         Saltar = Lectura.Saltar.value_or(Deteccion.Previas + (Deteccion.Cabecera ? 1 : 0));
         for (const std::string& Linea : Muestra)
-            Anotar(Linea);
+            Anotar(Linea, 0);
     };
     LeerLineas(LeerBloque, Lectura.Lineas.value_or(UINTMAX_MAX), Lectura.LongitudMaxima,
                [&](const char* Datos, std::size_t Longitud, TFinLinea Fin, bool Truncada) {
@@ -436,7 +437,7 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
                    Juego.Anotar(Linea);
                    ConCr += Fin == TFinLinea::crLf;
                    if (Elegido) {
-                       Anotar(Linea);
+                       Anotar(Linea, RellenoLineas);
                    } else {
                        Muestra.emplace_back(Linea);
                        BytesMuestra += Linea.size();

@@ -3,6 +3,8 @@
 #include "flatfile/Caracteres.h"
 #include "flatfile/MascaraFecha.h"
 
+#include <algorithm>
+
 namespace {
 
 // The letters from `Desde` on.
@@ -30,20 +32,26 @@ int MesNombrado(std::string_view Nombre, std::uint8_t& Idiomas) {
     return Mes;
 }
 
-// Digits from `i` on, at most `Maximo`; how many, their value in `Valor`.
-std::size_t Digitos(std::string_view Texto, std::size_t& i, unsigned& Valor,
-                    std::size_t Maximo = 9) {
+// Digits from `i` on, at most `Maximo`; how many, their value in `Valor`. Inlined: it runs a few
+// times for every value of every date column, and called it costs more than its loop.
+[[gnu::always_inline]] inline std::size_t Digitos(std::string_view Texto, std::size_t& i,
+                                                  unsigned& Valor, std::size_t Maximo = 9) {
     const std::size_t Inicio = i;
+    const std::size_t Tope = Inicio + std::min(Maximo, Texto.size() - Inicio);
     Valor = 0;
-    while (i < Texto.size() && EsDigito(Texto[i]) && i - Inicio < Maximo)
-        Valor = Valor * 10 + static_cast<unsigned>(Texto[i++] - '0');
+    for (; i < Tope && EsDigito(Texto[i]); ++i)
+        Valor = Valor * 10 + static_cast<unsigned>(Texto[i] - '0');
     return i - Inicio;
+}
+
+constexpr bool EsSeparador(char c) {
+    return c == '/' || c == '-' || c == '.' || c == ' ' || c == ',';
 }
 
 // Punctuation between the parts of a date: one of / - . or a blank, or a comma and a blank.
 std::string_view Separador(std::string_view Texto, std::size_t& i) {
     const std::size_t Inicio = i;
-    if (i < Texto.size() && std::string_view("/-. ,").find(Texto[i]) != std::string_view::npos)
+    if (i < Texto.size() && EsSeparador(Texto[i]))
         ++i;
     if (i < Texto.size() && Texto[i - 1] == ',' && Texto[i] == ' ')
         ++i;
@@ -134,8 +142,7 @@ std::optional<TFormaFecha> FormaFecha(std::string_view Texto) {
     std::size_t k = 0;
     while (k < Texto.size() && EsDigito(Texto[k]))
         ++k;
-    while (k > 0 && k < Texto.size() &&
-           std::string_view("/-. ,").find(Texto[k]) != std::string_view::npos)
+    while (k > 0 && k < Texto.size() && EsSeparador(Texto[k]))
         ++k;
     const bool ConNombre =
         k < Texto.size() && EsLetra(Texto[k]) && (k == 0 || !EsDigito(Texto[k - 1]));

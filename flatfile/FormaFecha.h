@@ -14,13 +14,16 @@ enum TIdiomaMes : std::uint8_t { ingles = 1, espanol = 2 };
 class TTextoCorto {
 public:
     TTextoCorto& operator+=(std::string_view Texto) {
-        const std::size_t Caben = std::min(Texto.size(), m_texto.size() - m_largo);
-        Texto.copy(m_texto.data() + m_largo, Caben);
-        m_largo = static_cast<std::uint8_t>(m_largo + Caben);
+        // Byte by byte: the pieces are a few bytes, shorter than a call to memcpy is worth.
+        for (std::size_t i = 0; i < Texto.size() && m_largo < m_texto.size(); ++i)
+            m_texto[m_largo++] = Texto[i];
         return *this;
     }
     std::string_view Vista() const { return {m_texto.data(), m_largo}; }
-    bool operator==(const TTextoCorto& Otro) const { return Vista() == Otro.Vista(); }
+    // The bytes past the length are always zeros: all of them compared at once.
+    bool operator==(const TTextoCorto& Otro) const {
+        return m_largo == Otro.m_largo && m_texto == Otro.m_texto;
+    }
     bool operator!=(const TTextoCorto& Otro) const { return !(*this == Otro); }
 
 private:

@@ -10,30 +10,12 @@
 // Up to `Tamano` more bytes of the flat file into `Destino`; 0 at its end.
 using TLectorPlano = std::function<std::size_t(char* Destino, std::size_t Tamano)>;
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "the word search takes the lowest byte for the first");
-// The first `c` from `Desde`, or `Hasta`. Eight bytes at a time: fields are short, and a call to
-// memchr costs more than it saves on them. In a word XORed with the byte repeated,
-// (x - 0x01..) & ~x & 0x80.. flags the zero bytes, the lowest flag always a true one (a borrow
-// only runs upwards from it).
-inline const char* BuscarByte(const char* Desde, const char* Hasta, char c) {
-    constexpr std::uint64_t Unos = 0x0101010101010101u;
-    const std::uint64_t Patron = Unos * static_cast<unsigned char>(c);
-    for (; Hasta - Desde >= 8; Desde += 8) {
-        std::uint64_t Palabra;
-        std::memcpy(&Palabra, Desde, 8);
-        const std::uint64_t x = Palabra ^ Patron;
-        const std::uint64_t Ceros = (x - Unos) & ~x & (Unos << 7);
-        if (Ceros)
-            return Desde + (__builtin_ctzll(Ceros) >> 3);
-    }
-    while (Desde < Hasta && *Desde != c)
-        ++Desde;
-    return Desde;
-}
-
 // What ended a line of the file.
 enum class TFinLinea { lf, crLf, finDeArchivo };
+
+// How many bytes past its end a line LeerLineas hands may be read: the splitting of its fields
+// reads whole words.
+constexpr std::size_t RellenoLineas = 64;
 
 // Reads the flat file a block at a time and hands each line without its end to
 // `Linea(Texto, Longitud, Fin, Truncada)`, at most `Tope` lines, for as long as it returns true.
@@ -42,7 +24,8 @@ enum class TFinLinea { lf, crLf, finDeArchivo };
 template <typename TLinea>
 void LeerLineas(const TLectorPlano& Leer, std::uintmax_t Tope, std::size_t LongitudMaxima,
                 const TLinea& Linea) {
-    std::vector<char> Bloque(1 << 16);
+    constexpr std::size_t Tamano = 1 << 16;
+    std::vector<char> Bloque(Tamano + RellenoLineas);
     // A line that runs over the end of a block, gathered up to the longest one kept.
     std::string Partida;
     bool Truncada = false;
@@ -56,6 +39,12 @@ void LeerLineas(const TLectorPlano& Leer, std::uintmax_t Tope, std::size_t Longi
         Seguir = Linea(Texto, Longitud, Fin, Truncada);
         ++Lineas;
     };
+    const auto EntregarPartida = [&](TFinLinea Fin) {
+        const std::size_t Longitud = Partida.size();
+        Partida.append(RellenoLineas, '\0');
+        Entregar(Partida.data(), Longitud, Fin);
+        Partida.clear();
+    };
     const auto Juntar = [&](const char* Texto, std::size_t Longitud) {
         Truncada = Truncada || Partida.size() + Longitud > LongitudMaxima;
         if (Truncada)
@@ -65,7 +54,7 @@ void LeerLineas(const TLectorPlano& Leer, std::uintmax_t Tope, std::size_t Longi
     };
     const auto Quedan = [&] { return Seguir && Lineas < Tope; };
     while (Quedan()) {
-        const std::size_t Leidos = Leer(Bloque.data(), Bloque.size());
+        const std::size_t Leidos = Leer(Bloque.data(), Tamano);
         if (Leidos == 0)
             break;
         const char* p = Bloque.data();
@@ -83,13 +72,12 @@ void LeerLineas(const TLectorPlano& Leer, std::uintmax_t Tope, std::size_t Longi
                 Entregar(p, Truncada ? 0 : Longitud, TFinLinea::lf);
             } else {
                 Juntar(p, Longitud);
-                Entregar(Partida.data(), Partida.size(), TFinLinea::lf);
-                Partida.clear();
+                EntregarPartida(TFinLinea::lf);
             }
             Truncada = false;
             p = s + 1;
         }
     }
     if ((!Partida.empty() || Truncada) && Quedan())
-        Entregar(Partida.data(), Partida.size(), TFinLinea::finDeArchivo);
+        EntregarPartida(TFinLinea::finDeArchivo);
 }

@@ -3,6 +3,7 @@
 #include "flatfile/Caracteres.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -21,7 +22,6 @@ const char* const SobraValor =
     "ORA-01830: date format picture ends before converting entire input string";
 const char* const FaltaValor = "ORA-01840: input value not long enough for date format";
 const char* const AnioCero = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
-
 
 int DiasDelMes(int Mes, int Anio) {
     static const int Dias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -102,6 +102,12 @@ std::optional<TMascaraFecha> TMascaraFecha::Leer(std::string_view Mascara, bool 
         }
         Leida.m_pasos.push_back(Paso);
     }
+    for (std::size_t i = 0; i < Leida.m_pasos.size(); ++i) {
+        const TElemento Elemento = Leida.m_pasos[i].Elemento;
+        if (Elemento != TElemento::puntuacion &&
+            (Elemento < TElemento::hh24 || Elemento > TElemento::ff))
+            Leida.m_soloTiempoDesde = i + 1;
+    }
     return Leida;
 }
 
@@ -115,18 +121,16 @@ const char* TMascaraFecha::Error(std::string_view Valor, const TSesionCargador& 
     Valor = SinBlancos(Valor);
     if (Valor.empty())
         return nullptr;
-    std::size_t p = 0;
-    const auto SaltarBlancos = [&] {
-        while (p < Valor.size() && EsBlanco(Valor[p]))
-            ++p;
-    };
+    const char* p = Valor.data();
+    const char* const Fin = p + Valor.size();
     int Dia = 0, Mes = 0, Anio = 0;
     const auto LeerMes = [&]() -> bool {
         for (int m = 0; m < 12; ++m) {
             for (std::string_view Nombre : Meses[static_cast<int>(Sesion.Idioma)][m]) {
-                if (IgualSinMayusculas(Valor.substr(p, Nombre.size()), Nombre) &&
-                    !(p + Nombre.size() < Valor.size() && EsLetra(Valor[p + Nombre.size()]))) {
-                    p += Nombre.size();
+                const std::size_t n = Nombre.size();
+                if (static_cast<std::size_t>(Fin - p) >= n && IgualSinMayusculas({p, n}, Nombre) &&
+                    !(p + n < Fin && EsLetra(p[n]))) {
+                    p += n;
                     Mes = m + 1;
                     return true;
                 }
@@ -136,24 +140,22 @@ const char* TMascaraFecha::Error(std::string_view Valor, const TSesionCargador& 
     };
     for (std::size_t i = 0; i < m_pasos.size(); ++i) {
         const TPaso& Paso = m_pasos[i];
-        SaltarBlancos();
-        if (p == Valor.size()) {
-            const bool SoloTiempo = std::all_of(
-                m_pasos.begin() + static_cast<long>(i), m_pasos.end(), [](const TPaso& r) {
-                    return r.Elemento == TElemento::puntuacion ||
-                           (r.Elemento >= TElemento::hh24 && r.Elemento <= TElemento::ff);
-                });
-            if (SoloTiempo)
+        while (p < Fin && EsBlanco(*p))
+            ++p;
+        if (p == Fin) {
+            if (i >= m_soloTiempoDesde)
                 break;
             return FaltaValor;
         }
         switch (Paso.Elemento) {
         case TElemento::puntuacion:
-            if (!EsLetra(Valor[p]) && !EsDigito(Valor[p]))
+            if (!EsLetra(*p) && !EsDigito(*p))
                 ++p;
             continue;
         case TElemento::literal:
-            if (!IgualSinMayusculas(Valor.substr(p, Paso.Literal.size()), Paso.Literal))
+            if (!IgualSinMayusculas(
+                    {p, std::min(Paso.Literal.size(), static_cast<std::size_t>(Fin - p))},
+                    Paso.Literal))
                 return LiteralDistinto;
             p += Paso.Literal.size();
             continue;
@@ -164,21 +166,19 @@ const char* TMascaraFecha::Error(std::string_view Valor, const TSesionCargador& 
         default:
             break;
         }
-        if (Paso.Elemento == TElemento::mm && EsLetra(Valor[p])) {
+        if (Paso.Elemento == TElemento::mm && EsLetra(*p)) {
             if (!LeerMes())
                 return MesNoValido;
             continue;
         }
-        const std::size_t Desde = p;
+        const char* const Desde = p;
         // YY and RR read a year written in full as well.
         const bool Ancho = (Paso.Elemento == TElemento::yy || Paso.Elemento == TElemento::rr) &&
-                           Valor.size() - p >= 4 &&
-                           std::all_of(Valor.begin() + static_cast<long>(p),
-                                       Valor.begin() + static_cast<long>(p) + 4, EsDigito);
-        const std::size_t Tope = std::min(Valor.size(), p + (Ancho ? 4 : Paso.Cifras));
+                           Fin - p >= 4 && std::all_of(p, p + 4, EsDigito);
+        const char* const Tope = p + std::min<std::ptrdiff_t>(Fin - p, Ancho ? 4 : Paso.Cifras);
         long Numero = 0;
-        for (; p < Tope && EsDigito(Valor[p]); ++p)
-            Numero = Numero * 10 + (Valor[p] - '0');
+        for (; p < Tope && EsDigito(*p); ++p)
+            Numero = Numero * 10 + (*p - '0');
         if (p == Desde)
             return NoNumerico;
         switch (Paso.Elemento) {
@@ -219,10 +219,49 @@ const char* TMascaraFecha::Error(std::string_view Valor, const TSesionCargador& 
             break;
         }
     }
-    SaltarBlancos();
-    if (p < Valor.size())
+    while (p < Fin && EsBlanco(*p))
+        ++p;
+    if (p < Fin)
         return SobraValor;
     if (Dia > 0 && Mes > 0 && Dia > DiasDelMes(Mes, Anio))
         return DiaDelMes;
     return nullptr;
+}
+
+const char* TFechasLeidas::Error(std::string_view Valor) {
+    const std::size_t n = Valor.size();
+    if (n > Largas)
+        return m_mascara.Error(Valor, m_sesion);
+    // The value's bytes as two words, the same value always the same two: from its two ends,
+    // overlapping where it is short of 16 bytes, nothing read past it.
+    const char* p = Valor.data();
+    std::uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t x, y;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+            static_cast<unsigned char>(p[n - 1]) << 16;
+    }
+    const std::uint64_t Hash = ((a ^ (b * 0x9E3779B97F4A7C15u) ^ n) * 0xC2B2AE3D27D4EB4Fu) >> 53;
+    // Two places for each hash, the newest value in the first: values that share one do not
+    // take each other's place every time.
+    TLeida& Primera = m_leidas[Hash / 2 * 2 % Plazas];
+    TLeida& Segunda = m_leidas[Hash / 2 * 2 % Plazas + 1];
+    const auto Es = [&](const TLeida& Leida) {
+        return Leida.Largo == n && Leida.Bytes[0] == a && Leida.Bytes[1] == b;
+    };
+    if (Es(Primera))
+        return Primera.Error;
+    if (Es(Segunda))
+        return Segunda.Error;
+    Segunda = Primera;
+    Primera = {{a, b}, n, m_mascara.Error(Valor, m_sesion)};
+    return Primera.Error;
 }

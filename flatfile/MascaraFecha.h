@@ -46,4 +46,37 @@ private:
         std::string Literal = {};
     };
     std::vector<TPaso> m_pasos;
+    // From this step on all are times of day or punctuation, which a value may leave out.
+    std::size_t m_soloTiempoDesde = 0;
+};
+
+// A date column's values with the errors their mask found, kept as they are read: a file's dates
+// repeat, and looking one up costs a fraction of reading it by the mask. Memory is fixed: a value
+// takes the place of an older one of the same hash.
+class TFechasLeidas {
+public:
+    TFechasLeidas(const TMascaraFecha& Mascara, const TSesionCargador& Sesion)
+        : m_mascara(Mascara), m_sesion(Sesion), m_leidas(Plazas) {}
+
+    // What `Mascara` read; nothing when it did not.
+    static std::optional<TFechasLeidas> De(const std::optional<TMascaraFecha>& Mascara,
+                                           const TSesionCargador& Sesion) {
+        return Mascara ? std::optional<TFechasLeidas>(std::in_place, *Mascara, Sesion)
+                       : std::nullopt;
+    }
+
+    // What Mascara.Error(Valor, Sesion) gives.
+    const char* Error(std::string_view Valor);
+
+private:
+    static constexpr std::size_t Plazas = 2048;
+    static constexpr std::size_t Largas = 16; // a longer value is not kept
+    struct TLeida {
+        std::uint64_t Bytes[2] = {};
+        std::size_t Largo = Largas + 1; // an empty place
+        const char* Error = nullptr;
+    };
+    TMascaraFecha m_mascara;
+    TSesionCargador m_sesion;
+    std::vector<TLeida> m_leidas;
 };

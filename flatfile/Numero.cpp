@@ -8,9 +8,11 @@
 namespace {
 
 bool SoloDigitos(std::string_view Texto) {
-    // A lambda, which the compiler inlines where a function pointer it would call.
-    return !Texto.empty() &&
-           std::all_of(Texto.begin(), Texto.end(), [](char c) { return EsDigito(c); });
+    // Every byte looked at, without a branch on each: the values are short.
+    bool Digitos = !Texto.empty();
+    for (const char c : Texto)
+        Digitos &= EsDigito(c);
+    return Digitos;
 }
 
 // How many groups of digits `Separador` parts `Entera` into, and whether they are thousands: one
@@ -19,13 +21,16 @@ std::size_t Grupos(std::string_view Entera, char Separador, bool& Millares) {
     std::size_t N = 0;
     Millares = true;
     for (;;) {
-        const std::size_t En = Entera.find(Separador);
+        // Searched by hand: the groups are a few bytes, shorter than a call to memchr is worth.
+        std::size_t En = 0;
+        while (En < Entera.size() && Entera[En] != Separador)
+            ++En;
         const std::string_view Grupo = Entera.substr(0, En);
         if (!SoloDigitos(Grupo))
             return 0;
         Millares = Millares && (N == 0 ? Grupo.size() <= 3 : Grupo.size() == 3);
         ++N;
-        if (En == std::string_view::npos)
+        if (En == Entera.size())
             return N;
         Entera.remove_prefix(En + 1);
     }
@@ -54,14 +59,20 @@ TNumero FormaNumero(std::string_view Texto) {
     // value of every number column.
     std::size_t Coma = std::string_view::npos, Punto = std::string_view::npos;
     bool DosComas = false;
+    bool Otro = Texto.empty(); // a byte but a digit, a comma or a point: no shape reads it
     for (std::size_t i = 0; i < Texto.size(); ++i) {
         if (Texto[i] == ',') {
             DosComas = DosComas || Coma != std::string_view::npos;
             Coma = std::min(Coma, i);
         } else if (Texto[i] == '.') {
             Punto = std::min(Punto, i);
+        } else {
+            Otro |= !EsDigito(Texto[i]);
         }
     }
+    // Digits alone say nothing.
+    if (Otro || (Coma == std::string_view::npos && Punto == std::string_view::npos))
+        return TNumero::nada;
     const bool HayComa = Coma != std::string_view::npos;
     // A comma before a point, or a second comma, is a thousands comma.
     if (HayComa && (DosComas || (Punto != std::string_view::npos && Coma < Punto)))
@@ -89,73 +100,84 @@ namespace {
 
 const char* const NumeroNoValido = "ORA-01722: invalid number";
 
-// Digits from `i`, how many.
-std::size_t Cifras(std::string_view Texto, std::size_t& i) {
-    const std::size_t Desde = i;
-    while (i < Texto.size() && EsDigito(Texto[i]))
-        ++i;
-    return i - Desde;
+// Digits from `p`, how many.
+std::size_t Cifras(const char*& p, const char* Fin) {
+    const char* const Desde = p;
+    while (p < Fin && EsDigito(*p))
+        ++p;
+    return static_cast<std::size_t>(p - Desde);
 }
 
 // Oracle Database SQL Language Reference, "Implicit Data Conversion" and "Numeric Literals": a
 // sign, digits with one decimal character of the session, an exponent.
-bool EsNumeroImplicito(std::string_view Texto, char Decimal) {
-    std::size_t i = 0;
-    if (i < Texto.size() && (Texto[i] == '+' || Texto[i] == '-'))
-        ++i;
-    std::size_t Digitos = Cifras(Texto, i);
-    if (i < Texto.size() && Texto[i] == Decimal) {
-        ++i;
-        Digitos += Cifras(Texto, i);
+bool EsNumeroImplicito(const char* p, const char* Fin, char Decimal) {
+    if (p < Fin && (*p == '+' || *p == '-'))
+        ++p;
+    std::size_t Digitos = Cifras(p, Fin);
+    if (p < Fin && *p == Decimal) {
+        ++p;
+        Digitos += Cifras(p, Fin);
     }
     if (Digitos == 0)
         return false;
-    if (i < Texto.size() && (Texto[i] == 'e' || Texto[i] == 'E')) {
-        ++i;
-        if (i < Texto.size() && (Texto[i] == '+' || Texto[i] == '-'))
-            ++i;
-        if (Cifras(Texto, i) == 0)
+    if (p < Fin && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < Fin && (*p == '+' || *p == '-'))
+            ++p;
+        if (Cifras(p, Fin) == 0)
             return false;
     }
-    return i == Texto.size();
+    return p == Fin;
 }
 
-// TO_NUMBER(REPLACE(value, '.'), model, 'NLS_NUMERIC_CHARACTERS='',.'''): the dots dropped, a
-// minus sign, at most as many digits before and after the comma as the model's 9s around its D.
-bool CasaModelo(std::string_view Texto, std::string_view Modelo) {
-    std::string SinPuntos;
-    for (char c : Texto) {
-        if (c != '.')
-            SinPuntos += c;
-    }
-    const std::size_t D = Modelo.find_first_of("Dd");
-    const std::size_t Enteras = std::count(
-        Modelo.begin(), Modelo.begin() + static_cast<long>(std::min(D, Modelo.size())), '9');
-    const std::size_t Decimales =
-        D == std::string_view::npos
-            ? 0
-            : std::count(Modelo.begin() + static_cast<long>(D), Modelo.end(), '9');
-    const std::string_view v = SinBlancos(SinPuntos);
-    std::size_t i = 0;
-    if (i < v.size() && v[i] == '-')
-        ++i;
-    const std::size_t E = Cifras(v, i);
-    std::size_t F = 0;
-    if (i < v.size() && v[i] == ',') {
-        ++i;
-        F = Cifras(v, i);
-    }
-    return i == v.size() && E + F > 0 && E <= Enteras && F <= Decimales;
+// Digits from `p`, the dots among them dropped, how many.
+std::size_t CifrasSinPuntos(const char*& p, const char* Fin) {
+    std::size_t N = 0;
+    for (; p < Fin && (EsDigito(*p) || *p == '.'); ++p)
+        N += *p != '.';
+    return N;
 }
 
 } // namespace
 
-const char* ErrorNumero(std::string_view Texto, const TReglaNumero& Regla,
-                        const TSesionCargador& Sesion) {
+TConversionNumero::TConversionNumero(const TReglaNumero& Regla, const TSesionCargador& Sesion)
+    : m_modelo(!Regla.ModeloComaDecimal.empty()), m_decimal(Sesion.Decimal) {
+    const std::string_view Modelo = Regla.ModeloComaDecimal;
+    const auto D = static_cast<long>(std::min(Modelo.find_first_of("Dd"), Modelo.size()));
+    m_enteras = static_cast<std::size_t>(std::count(Modelo.begin(), Modelo.begin() + D, '9'));
+    m_decimales = static_cast<std::size_t>(std::count(Modelo.begin() + D, Modelo.end(), '9'));
+}
+
+// With the model: TO_NUMBER(REPLACE(value, '.'), model, 'NLS_NUMERIC_CHARACTERS='',.'''), the
+// dots dropped, a minus sign, at most as many digits before and after the comma as the model's
+// 9s around its D.
+const char* TConversionNumero::Error(std::string_view Texto) const {
     Texto = SinBlancos(Texto);
     if (Texto.empty())
         return nullptr;
-    const bool Vale = Regla.ModeloComaDecimal.empty() ? EsNumeroImplicito(Texto, Sesion.Decimal)
-                                                      : CasaModelo(Texto, Regla.ModeloComaDecimal);
+    const char* p = Texto.data();
+    const char* Fin = p + Texto.size();
+    if (!m_modelo)
+        return EsNumeroImplicito(p, Fin, m_decimal) ? nullptr : NumeroNoValido;
+    // Dots and blanks around the value are blanks around it once the dots are dropped.
+    const auto Suelto = [](char c) { return c == '.' || EsBlanco(c); };
+    while (p < Fin && Suelto(*p))
+        ++p;
+    while (Fin > p && Suelto(Fin[-1]))
+        --Fin;
+    if (p < Fin && *p == '-')
+        ++p;
+    const std::size_t E = CifrasSinPuntos(p, Fin);
+    std::size_t F = 0;
+    if (p < Fin && *p == ',') {
+        ++p;
+        F = CifrasSinPuntos(p, Fin);
+    }
+    const bool Vale = p == Fin && E + F > 0 && E <= m_enteras && F <= m_decimales;
     return Vale ? nullptr : NumeroNoValido;
+}
+
+const char* ErrorNumero(std::string_view Texto, const TReglaNumero& Regla,
+                        const TSesionCargador& Sesion) {
+    return TConversionNumero(Regla, Sesion).Error(Texto);
 }

@@ -3,6 +3,7 @@
 #include "flatfile/SesionCargador.h"
 #include "flatfile/Tratamiento.h"
 
+#include <cstddef>
 #include <string_view>
 
 // A number as written. A decimal comma, maybe dots between thousands (1.234,5, 12,5 or
@@ -12,6 +13,22 @@
 enum class TNumero { coma, punto, millaresComa, comaOMillares, nada };
 
 TNumero FormaNumero(std::string_view Texto);
+
+// How a number column's fields convert: what the rule and the session ask, read once for all its
+// values.
+class TConversionNumero {
+public:
+    TConversionNumero(const TReglaNumero& Regla, const TSesionCargador& Sesion);
+
+    // The Oracle error that converting `Texto` into a NUMBER raises, or nullptr when it converts.
+    // An empty value is a null and converts.
+    const char* Error(std::string_view Texto) const;
+
+private:
+    bool m_modelo;  // TO_NUMBER with the decimal comma's model, not the loader's own conversion
+    char m_decimal; // the session's, for the loader's own conversion
+    std::size_t m_enteras = 0, m_decimales = 0; // the model's 9s before and after its D
+};
 
 // The Oracle error that converting `Texto` into a NUMBER by `Regla` raises, or nullptr when it
 // converts. An empty value is a null and converts.

@@ -44,8 +44,8 @@ TEST(FormaFecha, TheShapesOfPeoplesFilesGiveTheMaskThatReadsThem) {
         EXPECT_EQ(MascaraDeForma(*forma), c.mascara);
         EXPECT_EQ(forma->Idiomas, c.idiomas);
         // What detection writes, the check reads, in a session of the month names' language.
-        const auto mascara =
-            TMascaraFecha::Leer(c.mascara, std::string_view(c.mascara).find("FF") != std::string_view::npos);
+        const auto mascara = TMascaraFecha::Leer(
+            c.mascara, std::string_view(c.mascara).find("FF") != std::string_view::npos);
         ASSERT_TRUE(mascara);
         TSesionCargador sesion;
         if (c.idiomas == espanol)
@@ -110,6 +110,12 @@ TEST(FormaNumero, ThousandsCommasAreToldFromDecimalCommas) {
         {"1,234.5.6", TNumero::nada},
         {"NA", TNumero::nada},
         {"7", TNumero::nada},
+        {"0000001", TNumero::nada},
+        {"-", TNumero::nada},
+        {"+-5", TNumero::nada},
+        {"12a,5", TNumero::nada},
+        {"1,5 €", TNumero::nada},
+        {"1.234,5x", TNumero::nada},
     };
     for (const auto& [valor, forma] : casos)
         EXPECT_EQ(FormaNumero(valor), forma) << valor;

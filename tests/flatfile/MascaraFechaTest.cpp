@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 namespace {
 
 const TSesionCargador ingles;
@@ -83,4 +87,55 @@ TEST(MascaraFecha, MasksWithOtherElementsAreNotRead) {
     EXPECT_FALSE(TMascaraFecha::Leer("YYYY-MM-DD HH24:MI:SS.FF", false)); // a DATE has no FF
     EXPECT_FALSE(TMascaraFecha::Leer("YYYY-MM-DD\"T", false));
     EXPECT_TRUE(TMascaraFecha::Leer("yyyy-mm-dd hh24:mi", false));
+}
+
+// The values a column has read are kept with their errors: each value, short or long, read again
+// after others, gets its own error, never that of a value sharing its first or last bytes.
+TEST(FechasLeidas, EachValueKeepsItsOwnError) {
+    const auto mascara = TMascaraFecha::Leer("DD MM YYYY", false);
+    ASSERT_TRUE(mascara);
+    TFechasLeidas leidas(*mascara, ingles);
+    const char* const fuera = "ORA-01847: day of month must be between 1 and last day of month";
+    const char* const delMes = "ORA-01839: date not valid for month specified";
+    const char* const sobra =
+        "ORA-01830: date format picture ends before converting entire input string";
+    const char* const falta = "ORA-01840: input value not long enough for date format";
+    const std::pair<const char*, const char*> casos[] = {
+        {"", nullptr},
+        {"1", falta},
+        {"31", falta},
+        {"1 1", falta},
+        {"1 1 2", nullptr},
+        {"31 4 2024", delMes},
+        {"30 4 2024", nullptr},
+        {"32 4 2024", fuera},
+        {"29 2 2023", delMes},
+        {"29 2 2024", nullptr},
+        {"29 02 2024", nullptr},
+        {"29 02 20245", sobra},
+        {" 29 02 2024 ", nullptr},
+        {"29  02  2024  ", nullptr},
+        {"31 04 2024      ", delMes},   // 16 bytes
+        {"30 04 2024       ", nullptr}, // 17: longer than those kept
+        {"31 04 2024       ", delMes},
+        {"30 04 2024        x", sobra},
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const auto& [valor, error] : casos)
+            EXPECT_STREQ(leidas.Error(valor), error) << "\"" << valor << "\"";
+        for (auto c = std::rbegin(casos); c != std::rend(casos); ++c)
+            EXPECT_STREQ(leidas.Error(c->first), c->second) << "\"" << c->first << "\"";
+    }
+    // More values than places: each place taken in turn by others.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (int anio = 2020; anio <= 2029; ++anio) {
+            for (int mes = 1; mes <= 13; ++mes) {
+                for (int dia = 0; dia <= 32; ++dia) {
+                    const std::string valor = std::to_string(dia) + " " + std::to_string(mes) +
+                                              " " + std::to_string(anio);
+                    EXPECT_STREQ(leidas.Error(valor), mascara->Error(valor, ingles)) << valor;
+                }
+            }
+        }
+    }
 }

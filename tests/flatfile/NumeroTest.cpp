@@ -65,3 +65,24 @@ TEST(SesionCargador, FromNlsLang) {
     EXPECT_EQ(nada.Decimal, '.');
     EXPECT_EQ(TSesionCargador::DeNlsLang("american_germany").Decimal, ',');
 }
+
+// REPLACE drops every dot before the model reads the value, wherever it stands: around the
+// value, after the sign, next to the comma, among the digits.
+TEST(ErrorNumero, TheModelReadsTheValueWithoutItsDots) {
+    TReglaNumero coma;
+    coma.ModeloComaDecimal = "9999D99";
+    const TSesionCargador america;
+    const struct {
+        const char* valor;
+        const char* error;
+    } casos[] = {
+        {".5", nullptr},          {"5.", nullptr},       {"-.5", nullptr},
+        {". 5", nullptr},         {"5 .", nullptr},      {".,5", nullptr},
+        {"1.,5", nullptr},        {"1,.5", nullptr},     {"1.2.3,45", nullptr},
+        {"12.345.678", invalido}, {"1 .5", invalido},    {"1,234", invalido},
+        {"-", invalido},          {"- 5", invalido},     {"9.9.9.9,9.9", nullptr},
+        {"99999,9", invalido},    {"1,2.3.4", invalido},
+    };
+    for (const auto& c : casos)
+        EXPECT_STREQ(ErrorNumero(c.valor, coma, america), c.error) << c.valor;
+}
