@@ -16,10 +16,5 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build build/windows
 # The offscreen platform draws with the fonts of this folder: wine's own, "MS Sans Serif" among
 # them, as a Windows host has it.
-QT_QPA_FONTDIR='Z:\usr\share\wine\fonts' ctest --test-dir build/windows --output-on-failure \
-    -E '^lindqual_exe$'
-# The real program driven through wine's virtual desktop: wine now and then loses a window's
-# first showing or keeps the closed program from ending, and the run is tried up to three times.
-QT_QPA_FONTDIR='Z:\usr\share\wine\fonts' ctest --test-dir build/windows --output-on-failure \
-    -R '^lindqual_exe$' --repeat until-pass:3
+QT_QPA_FONTDIR='Z:\usr\share\wine\fonts' ctest --test-dir build/windows --output-on-failure
 cmake --build build/windows --target windows-download-check

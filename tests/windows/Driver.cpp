@@ -186,21 +186,37 @@ void send(INPUT input) {
     SendInput(1, &input, sizeof input);
 }
 
-// A left click at the client point of `window` where its form places a control.
-void click(HWND window, int x, int y) {
-    SetForegroundWindow(window);
-    POINT point{x, y};
-    ClientToScreen(window, &point);
+// The pointer moved to the screen point `point`, with the buttons' `flags`.
+void pointer(POINT point, DWORD flags) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = point.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
     input.mi.dy = point.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
     send(input);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    send(input);
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    send(input);
+}
+
+bool pointerAt(POINT point) {
+    POINT at{};
+    return GetCursorPos(&at) && at.x == point.x && at.y == point.y;
+}
+
+// A left click at the client point of `window` where its form places a control. Under wine's
+// virtual desktop the pointer reaches the place of a move a moment later, and meanwhile may still
+// or again be at the last click's place, where a press sent right after the move then lands. So
+// the press waits until the pointer is there, and the press and the release carry the place.
+void click(HWND window, int x, int y) {
+    SetForegroundWindow(window);
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        pointer(point, 0);
+        pause(100ms);
+        if (pointerAt(point))
+            break;
+    }
+    pointer(point, MOUSEEVENTF_LEFTDOWN);
+    pointer(point, MOUSEEVENTF_LEFTUP);
     pause();
 }
 
