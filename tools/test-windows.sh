@@ -18,3 +18,6 @@ cmake --build build/windows
 # them, as a Windows host has it.
 QT_QPA_FONTDIR='Z:\usr\share\wine\fonts' ctest --test-dir build/windows --output-on-failure
 cmake --build build/windows --target windows-download-check
+# The start-up against an empty window of the same Qt, printed for the log of every run: a
+# figure to read, not a test, since wine's times on a shared machine vary.
+cmake --build build/windows --target bench-windows-startup
