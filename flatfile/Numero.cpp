@@ -151,7 +151,7 @@ TConversionNumero::TConversionNumero(const TReglaNumero& Regla, const TSesionCar
 // With the model: TO_NUMBER(REPLACE(value, '.'), model, 'NLS_NUMERIC_CHARACTERS='',.'''), the
 // dots dropped, a minus sign, at most as many digits before and after the comma as the model's
 // 9s around its D.
-const char* TConversionNumero::Error(std::string_view Texto) const {
+const char* TConversionNumero::ErrorLeido(std::string_view Texto) const {
     Texto = SinBlancos(Texto);
     if (Texto.empty())
         return nullptr;
