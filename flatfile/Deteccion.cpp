@@ -128,8 +128,9 @@ struct TEstadoNumero {
     std::array<std::size_t, 5> Formas{};
     std::vector<std::uintmax_t> Lineas; // of values that may be either
 
-    void Anotar(std::string_view Dato, std::uintmax_t Linea) {
-        const TNumero Forma = FormaNumero(Dato);
+    // `Relleno` bytes past `Dato` may be read.
+    void Anotar(std::string_view Dato, std::uintmax_t Linea, std::size_t Relleno) {
+        const TNumero Forma = FormaNumero(Dato, Relleno);
         ++Formas[static_cast<std::size_t>(Forma)];
         if (Forma == TNumero::comaOMillares)
             AnotarLinea(Lineas, Linea);
@@ -393,7 +394,8 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
                 if (Clase == TClaseColumna::fecha)
                     Fechas[i].Anotar(Dato, Numero);
                 else if (Clase == TClaseColumna::numero && !Dato.empty())
-                    Numeros[i].Anotar(Dato, Numero);
+                    // An enclosed value is a copy, nothing readable past it.
+                    Numeros[i].Anotar(Dato, Numero, Campo.Entrecomillado ? 0 : Relleno);
             },
             Relleno, DelBloque);
         Deteccion.RegistrosCortos += N < Columnas.size();

@@ -14,7 +14,9 @@
 // (1,234 or 250,000); a decimal point (12.5). Digits alone, or 1.234, say nothing.
 enum class TNumero { coma, punto, millaresComa, comaOMillares, nada };
 
-TNumero FormaNumero(std::string_view Texto);
+// With 16 bytes past `Texto` readable, the shapes most files write, digits alone or about one
+// decimal character, are told from all its bytes at once.
+TNumero FormaNumero(std::string_view Texto, std::size_t Relleno = 0);
 
 // How a number column's fields convert: what the rule and the session ask, read once for all its
 // values.
