@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Up to `Tamano` more bytes of the flat file into `Destino`; 0 at its end.
 using TLectorPlano = std::function<std::size_t(char* Destino, std::size_t Tamano)>;
@@ -18,6 +21,26 @@ enum class TFinLinea { lf, crLf, finDeArchivo };
 // How many bytes past its end a line LeerLineas hands may be read: checks of its fields read
 // whole words.
 constexpr std::size_t RellenoLineas = 64;
+
+// Just past the last line feed from `Texto` to `Fin`, or `Texto` where there is none: looked for
+// from the end, 16 bytes at a time.
+inline const char* TrasUltimoSalto(const char* Texto, const char* Fin) {
+    const char* q = Fin;
+#if defined(__SSE2__)
+    const __m128i Salto = _mm_set1_epi8('\n');
+    for (; q - Texto >= 16; q -= 16) {
+        const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q - 16));
+        if (const auto Saltos =
+                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(Bytes, Salto))))
+            return q - 16 + (32 - __builtin_clz(Saltos));
+    }
+#endif
+    for (; q > Texto; --q) {
+        if (q[-1] == '\n')
+            return q;
+    }
+    return Texto;
+}
 
 // Reads the flat file a block at a time and hands each line without its end to
 // `Linea(Texto, Longitud, Fin, Truncada, Clases)`, at most `Tope` lines, for as long as it
@@ -66,11 +89,14 @@ void LeerLineas(const TLectorPlano& Leer, std::uintmax_t Tope, std::size_t Longi
             break;
         const char* p = Bloque.data();
         const char* const Fin = p + Leidos;
-        Clases.Clasificar(p, Leidos, RellenoLineas, Terminador);
+        // The bytes after the block's last line end are of a line a later block ends: they are
+        // gathered, not classified, so that those of a long line are classified once.
+        const char* const Hasta = TrasUltimoSalto(p, Fin);
+        Clases.Clasificar(p, static_cast<std::size_t>(Hasta - p), RellenoLineas, Terminador);
         const TClasesBytes::TVista Vista = Clases.Vista();
         while (p < Fin && Quedan()) {
-            const char* const s = Vista.Salto(p, Fin);
-            if (s == Fin) {
+            const char* const s = Vista.Salto(p, Hasta);
+            if (s == Hasta) {
                 Juntar(p, static_cast<std::size_t>(Fin - p));
                 break;
             }
