@@ -98,7 +98,7 @@ TEST(ComprobacionPlano, RecordsReadAsTheLoaderReadsThem) {
     };
     // Read a few bytes at a time, the lines run across the ends of the blocks; in one block,
     // they are read where it holds them.
-    for (const std::size_t bloque : {1, 7, 64, 65536}) {
+    for (const std::size_t bloque : {1, 7, 17, 64, 65536}) {
         for (const Caso& c : casos) {
             TLecturaPlano lectura;
             lectura.Forma.Terminador = ';';
