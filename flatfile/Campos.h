@@ -6,13 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // How the loader splits a record into fields.
 struct TPartidoCampos {
-    bool HayTerminador = true; // without one the record is one field
-    char Terminador = ';';
-    bool Comillas = true; // OPTIONALLY ENCLOSED BY '"'
+    std::optional<char> Terminador = ';'; // without one the record is one field
+    bool Comillas = true;                 // OPTIONALLY ENCLOSED BY '"'
 };
 
 // One field as the loader reads it.
@@ -25,95 +30,154 @@ struct TCampoPlano {
     bool Sobrante; // something but blanks between the closing quote and the terminator
 };
 
-// Where in a record two bytes, the terminator and the quote, stand: looked for 64 bytes at a
-// time, one pass over each byte for both. Fields are short; a search per field, byte by byte or
-// by a call to memchr, costs more than reading their bytes once. Searches only go forwards.
-class TMapaCampos {
+// Where three bytes, the line feed, the field terminator and the quote, stand in a stretch of
+// the file: a block as read or a record, classified 64 bytes at a time in one pass over each
+// byte for all three. Fields and lines are short; a search per field or line, byte by byte or by
+// a call to memchr, costs more than reading their bytes once. A search looks at the masks alone.
+class TClasesBytes {
 public:
-    // `Relleno`: how many bytes past `Fin` may be read, their values not minded.
-    TMapaCampos(const char* Texto, const char* Fin, std::size_t Relleno, char Terminador)
-        : m_texto(Texto), m_fin(Fin), m_legible(Fin + Relleno), m_hasta(Texto),
-          m_terminador(Terminador) {}
+    // The bytes from `Texto`, `Relleno` more readable past its end, their values not minded.
+    // Without a terminator none is found.
+    void Clasificar(const char* Texto, std::size_t Longitud, std::size_t Relleno,
+                    std::optional<char> Terminador) {
+        m_texto = Texto;
+        m_longitud = Longitud;
+        m_terminador = Terminador;
+        m_mascaras.resize((Longitud + 63) / 64);
+        const TPatrones Patrones(Terminador.value_or('\n'));
+        const std::uint64_t ConTerminador = Terminador ? ~std::uint64_t(0) : 0;
+        // 64 bytes read whatever the length, those past its end dropped: no branch on the
+        // length, which varies from record to record.
+        const std::size_t Enteras = std::min(m_mascaras.size(), (Longitud + Relleno) / 64);
+        for (std::size_t i = 0; i < Enteras; ++i)
+            m_mascaras[i] = De64(Texto + 64 * i, Patrones);
+        if (Enteras < m_mascaras.size()) {
+            // Fewer than 64 may be read: the last ones are read from a copy.
+            char Copia[64] = {};
+            std::memcpy(Copia, Texto + 64 * Enteras, Longitud - 64 * Enteras);
+            m_mascaras.back() = De64(Copia, Patrones);
+        }
+        for (TMascaras& m : m_mascaras)
+            m.Terminadores &= ConTerminador;
+        if (const std::size_t Sobran = Longitud % 64) {
+            const std::uint64_t Dentro = (std::uint64_t(1) << Sobran) - 1;
+            TMascaras& m = m_mascaras.back();
+            m = {m.Saltos & Dentro, m.Terminadores & Dentro, m.Comillas & Dentro};
+        }
+    }
 
-    // The first terminator from `Desde` on, or the end.
-    const char* Terminador(const char* Desde) { return Buscar(Desde, &TMascaras::Terminadores); }
-    // The first quote from `Desde` on, or the end.
-    const char* Comilla(const char* Desde) { return Buscar(Desde, &TMascaras::Comillas); }
+    // Whether the classes are of the bytes from `Texto` to `Fin` and of `Terminador`.
+    bool De(const char* Texto, const char* Fin, std::optional<char> Terminador) const {
+        return Texto >= m_texto && Fin <= m_texto + m_longitud && Terminador == m_terminador;
+    }
 
-private:
     struct TMascaras {
-        std::uint64_t Terminadores = 0, Comillas = 0;
+        std::uint64_t Saltos = 0, Terminadores = 0, Comillas = 0;
     };
 
-    const char* Buscar(const char* Desde, std::uint64_t TMascaras::*Cual) {
-        for (; Desde < m_fin; Desde = m_hasta) {
-            if (Desde >= m_hasta)
-                Cargar(Desde);
-            if (const std::uint64_t Quedan = m_mascaras.*Cual >> (Desde - m_base))
-                return Desde + __builtin_ctzll(Quedan);
-        }
-        return m_fin;
-    }
+    // What a search reads, small enough to be copied where it runs and kept in registers: the
+    // stores of whoever takes the fields could otherwise be taken to change it.
+    class TVista {
+    public:
+        TVista(const char* Texto, const TMascaras* Mascaras)
+            : m_texto(Texto), m_mascaras(Mascaras) {}
 
-    void Cargar(const char* Desde) {
-        m_base = Desde;
-        const std::ptrdiff_t Largo = std::min<std::ptrdiff_t>(64, m_fin - Desde);
-        m_hasta = Desde + Largo;
-        if (m_legible - Desde < 64) {
-            m_mascaras = CercaDelFin(m_texto, m_fin, Desde, Largo, m_terminador);
-            return;
+        // The first of each byte from `Desde` on, or `Fin` where there is none before it.
+        const char* Salto(const char* Desde, const char* Fin) const {
+            return Buscar(Desde, Fin, &TMascaras::Saltos);
         }
-        // 64 bytes read whatever the record's length, those past its end dropped: no branch on
-        // the length, which varies from record to record.
-        std::uint64_t Terminadores = 0, Comillas = 0;
-        for (int Bit = 0; Bit < 64; Bit += 16) {
-            Terminadores |= std::uint64_t(IgualesA(Desde + Bit, m_terminador)) << Bit;
-            Comillas |= std::uint64_t(IgualesA(Desde + Bit, '"')) << Bit;
+        const char* Terminador(const char* Desde, const char* Fin) const {
+            return Buscar(Desde, Fin, &TMascaras::Terminadores);
         }
-        const std::uint64_t Dentro =
-            Largo == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << Largo) - 1;
-        m_mascaras = {Terminadores & Dentro, Comillas & Dentro};
-    }
+        const char* Comilla(const char* Desde, const char* Fin) const {
+            return Buscar(Desde, Fin, &TMascaras::Comillas);
+        }
 
-    // Where fewer than 64 bytes may be read: the last ones read as the 16 the record ends with
-    // where it has that many, so that nothing past what may be read is.
-    // Static, so that the map's address is not taken and it stays in registers.
-    [[gnu::noinline]] static TMascaras CercaDelFin(const char* Texto, const char* Fin,
-                                                   const char* Desde, std::ptrdiff_t Largo,
-                                                   char Terminador) {
-        TMascaras Mascaras;
-        const auto Anadir = [&](const char* Bytes, int Sobran, int Bit, std::uint32_t Validos) {
-            Mascaras.Terminadores |=
-                std::uint64_t((IgualesA(Bytes, Terminador) >> Sobran) & Validos) << Bit;
-            Mascaras.Comillas |= std::uint64_t((IgualesA(Bytes, '"') >> Sobran) & Validos) << Bit;
+    private:
+        const char* Buscar(const char* Desde, const char* Fin,
+                           std::uint64_t TMascaras::*Cual) const {
+            if (Desde >= Fin)
+                return Fin;
+            const auto Desplazamiento = static_cast<std::size_t>(Desde - m_texto);
+            std::size_t i = Desplazamiento / 64;
+            std::uint64_t Quedan = m_mascaras[i].*Cual >> (Desplazamiento % 64);
+            while (Quedan == 0) {
+                Desde = m_texto + 64 * ++i;
+                if (Desde >= Fin)
+                    return Fin;
+                Quedan = m_mascaras[i].*Cual;
+            }
+            return std::min(Desde + __builtin_ctzll(Quedan), Fin);
+        }
+
+        const char* m_texto;
+        const TMascaras* m_mascaras;
+    };
+
+    TVista Vista() const { return {m_texto, m_mascaras.data()}; }
+
+private:
+    // Each byte looked for, 16 times over.
+    struct TPatrones {
+        explicit TPatrones(char Terminador)
+            : Salto(Repetido('\n')), Terminador(Repetido(Terminador)), Comilla(Repetido('"')) {}
+#if defined(__SSE2__)
+        // The byte repeated by a multiplication, not by _mm_set1_epi8: that one stores the byte
+        // and loads a word from where it stored it, a stall where it runs for every record.
+        static __m128i Repetido(char c) {
+            return _mm_set1_epi32(static_cast<int>(0x01010101u * static_cast<unsigned char>(c)));
+        }
+        __m128i Salto, Terminador, Comilla;
+#else
+        static char Repetido(char c) {
+            return c;
+        }
+        char Salto, Terminador, Comilla;
+#endif
+    };
+
+    static TMascaras De64(const char* Texto, const TPatrones& Patrones) {
+        TMascaras m;
+#if defined(__SSE2__)
+        const auto Mascara = [](__m128i Bytes, __m128i Patron) {
+            return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(Bytes, Patron)));
         };
-        std::ptrdiff_t Bit = 0;
-        for (; Bit + 16 <= Largo; Bit += 16)
-            Anadir(Desde + Bit, 0, static_cast<int>(Bit), 0xFFFF);
-        const int Quedan = static_cast<int>(Largo - Bit);
-        if (Quedan == 0)
-            return Mascaras;
-        if (Fin - Texto >= 16) {
-            Anadir(Fin - 16, 16 - Quedan, static_cast<int>(Bit), 0xFFFF);
-        } else {
-            char Copia[16] = {};
-            std::memcpy(Copia, Desde + Bit, static_cast<std::size_t>(Quedan));
-            Anadir(Copia, 0, static_cast<int>(Bit), (1u << Quedan) - 1);
+        for (int Bit = 0; Bit < 64; Bit += 16) {
+            const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Texto + Bit));
+            m.Saltos |= std::uint64_t(Mascara(Bytes, Patrones.Salto)) << Bit;
+            m.Terminadores |= std::uint64_t(Mascara(Bytes, Patrones.Terminador)) << Bit;
+            m.Comillas |= std::uint64_t(Mascara(Bytes, Patrones.Comilla)) << Bit;
         }
-        return Mascaras;
+#else
+        for (int Bit = 0; Bit < 64; ++Bit) {
+            m.Saltos |= std::uint64_t(Texto[Bit] == Patrones.Salto) << Bit;
+            m.Terminadores |= std::uint64_t(Texto[Bit] == Patrones.Terminador) << Bit;
+            m.Comillas |= std::uint64_t(Texto[Bit] == Patrones.Comilla) << Bit;
+        }
+#endif
+        return m;
     }
 
-    const char* const m_texto;
-    const char* const m_fin;
-    const char* const m_legible;
-    const char* m_base = nullptr;
-    const char* m_hasta; // the end of the bytes the masks are of
-    const char m_terminador;
-    TMascaras m_mascaras;
+    const char* m_texto = nullptr;
+    std::size_t m_longitud = 0;
+    std::optional<char> m_terminador;
+    std::vector<TMascaras> m_mascaras;
 };
 
-// Splits one record, `Relleno` bytes past its end readable, into its fields and hands each to
-// `Campo`; returns how many there were and sets `Abierta` when an enclosure was not closed.
+// The classes of a record's bytes: `DelBloque`, those of the block it was read in, when they are
+// of its bytes and terminator; else its own, classified into `Propias`.
+inline const TClasesBytes& ClasesDe(const char* Texto, std::size_t Longitud, std::size_t Relleno,
+                                    std::optional<char> Terminador, const TClasesBytes* DelBloque,
+                                    TClasesBytes& Propias) {
+    if (DelBloque && DelBloque->De(Texto, Texto + Longitud, Terminador))
+        return *DelBloque;
+    Propias.Clasificar(Texto, Longitud, Relleno, Terminador);
+    return Propias;
+}
+
+// Splits one record, its bytes classified in `Clases`, into its fields and hands each to
+// `Campo`, up to one that returns false where it returns whether to go on; returns how many it
+// handed and sets `Abierta` when an enclosure was not closed.
 // Oracle Database Utilities, "Fields Using OPTIONALLY ENCLOSED BY with TERMINATED BY": with the
 // enclosure, blanks before a field are skipped; a field that does not start with the quote runs
 // to the terminator (or the record's end); an enclosed one runs to its closing quote, two quotes
@@ -121,27 +185,31 @@ private:
 // Without the enclosure a field is everything up to the terminator. Where `QuiereValor(Numero)`
 // an enclosed value comes as read, gathered into `Valor`; otherwise only its length is right.
 template <typename TQuiere, typename TCampo>
-std::size_t PartirCampos(const char* Texto, std::size_t Longitud, std::size_t Relleno,
+std::size_t PartirCampos(const char* Texto, std::size_t Longitud, const TClasesBytes& Clases,
                          const TPartidoCampos& Partido, std::string& Valor, bool& Abierta,
                          const TQuiere& QuiereValor, const TCampo& Campo) {
     const char* const Fin = Texto + Longitud;
-    TMapaCampos Mapa(Texto, Fin, Relleno, Partido.Terminador);
+    // Copied, so that the stores of `Campo` are not taken to change them.
+    const TClasesBytes::TVista Vista = Clases.Vista();
+    const bool HayTerminador = Partido.Terminador.has_value();
+    const char Terminador = Partido.Terminador.value_or('\0');
+    const bool Comillas = Partido.Comillas;
     const auto BuscarTerminador = [&](const char* Desde) {
-        return Partido.HayTerminador ? Mapa.Terminador(Desde) : Fin;
+        return HayTerminador ? Vista.Terminador(Desde, Fin) : Fin;
     };
     const auto EsBlancoSaltable = [&](char c) {
-        return EsBlanco(c) && !(Partido.HayTerminador && c == Partido.Terminador);
+        return EsBlanco(c) && !(HayTerminador && c == Terminador);
     };
     const char* p = Texto;
     std::size_t Numero = 0;
     Abierta = false;
     for (;;) {
-        if (Partido.Comillas) {
+        if (Comillas) {
             while (p < Fin && EsBlancoSaltable(*p))
                 ++p;
         }
         TCampoPlano Leido{Numero, 0, p, p, false, false};
-        if (p < Fin && *p == '"' && Partido.Comillas) {
+        if (p < Fin && *p == '"' && Comillas) {
             Valor.clear();
             const bool Guardar = QuiereValor(Numero);
             const auto Anadir = [&](const char* Desde, const char* Hasta) {
@@ -152,7 +220,7 @@ std::size_t PartirCampos(const char* Texto, std::size_t Longitud, std::size_t Re
             Leido.Entrecomillado = true;
             Abierta = true;
             for (++p;;) {
-                const char* q = Mapa.Comilla(p);
+                const char* q = Vista.Comilla(p, Fin);
                 Anadir(p, q);
                 p = q;
                 if (q == Fin)
@@ -179,8 +247,13 @@ std::size_t PartirCampos(const char* Texto, std::size_t Longitud, std::size_t Re
             Leido.Longitud = static_cast<std::size_t>(p - Leido.Valor);
             Leido.Final = p;
         }
-        Campo(Leido);
         ++Numero;
+        if constexpr (std::is_same_v<decltype(Campo(Leido)), bool>) {
+            if (!Campo(Leido))
+                return Numero;
+        } else {
+            Campo(Leido);
+        }
         if (p >= Fin || Abierta)
             return Numero;
         ++p; // the terminator

@@ -18,23 +18,6 @@ constexpr bool EsLetra(char c) {
     return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
 }
 
-// Bit i set where Texto[i] is `c`, of the 16 bytes from Texto.
-inline std::uint32_t IgualesA(const char* Texto, char c) {
-#if defined(__SSE2__)
-    const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Texto));
-    // The byte repeated by a multiplication, not by _mm_set1_epi8: that one stores the byte and
-    // loads a word from where it stored it, a stall where it runs for every record.
-    const __m128i Patron =
-        _mm_set1_epi32(static_cast<int>(0x01010101u * static_cast<unsigned char>(c)));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(Bytes, Patron)));
-#else
-    std::uint32_t Mascara = 0;
-    for (int i = 0; i < 16; ++i)
-        Mascara |= static_cast<std::uint32_t>(Texto[i] == c) << i;
-    return Mascara;
-#endif
-}
-
 // Bit i set where Texto[i] is over 127, of the 16 bytes from Texto.
 inline std::uint32_t AltosEn(const char* Texto) {
 #if defined(__SSE2__)
@@ -44,6 +27,23 @@ inline std::uint32_t AltosEn(const char* Texto) {
     std::uint32_t Mascara = 0;
     for (int i = 0; i < 16; ++i)
         Mascara |= static_cast<std::uint32_t>(static_cast<unsigned char>(Texto[i]) >> 7) << i;
+    return Mascara;
+#endif
+}
+
+// Bit i set where Texto[i] is a digit, of the 16 bytes from Texto.
+inline std::uint32_t CifrasEn(const char* Texto) {
+#if defined(__SSE2__)
+    const __m128i Bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Texto));
+    // The bytes less '0' are digits where no larger than 9, as unsigned bytes.
+    const __m128i Desde0 = _mm_sub_epi8(Bytes, _mm_set1_epi32(0x30303030));
+    const __m128i Nueve = _mm_set1_epi32(0x09090909);
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(Desde0, Nueve), Desde0)));
+#else
+    std::uint32_t Mascara = 0;
+    for (int i = 0; i < 16; ++i)
+        Mascara |= static_cast<std::uint32_t>(EsDigito(Texto[i])) << i;
     return Mascara;
 #endif
 }

@@ -25,13 +25,20 @@ std::string Muestra(std::string_view Valor) {
 }
 
 class TComprobacion {
+    // What each column's field is checked by, read from its treatment once.
+    struct TComprobada {
+        TClaseColumna Clase;
+        std::size_t Maximo;                  // the longest field the loader takes
+        std::size_t Longitud;                // the column's longest value; 0 when not known
+        std::optional<TFechasLeidas> Fechas; // for a date column whose mask reads
+        TConversionNumero Numero;
+    };
+
 public:
     TComprobacion(const std::vector<TTratamiento>& Columnas, const TLecturaPlano& Lectura,
                   const std::function<void(const THallazgo&)>& Receptor)
         : m_columnas(Columnas), m_lectura(Lectura),
-          m_receptor(Receptor), m_partido{Lectura.Forma.Terminador.has_value(),
-                                          Lectura.Forma.Terminador.value_or('\0'),
-                                          Lectura.Forma.Comillas} {
+          m_receptor(Receptor), m_partido{Lectura.Forma.Terminador, Lectura.Forma.Comillas} {
         for (const TTratamiento& Columna : Columnas) {
             m_comprobadas.push_back(
                 {Columna.Columna.Clase,
@@ -56,7 +63,8 @@ public:
     // with "str '\r\n'" a record ends at CR LF and a bare LF is data; without it, at LF on UNIX,
     // a CR before it being data, and on Windows at whichever of LF and CR LF the file's first
     // record ends with.
-    void Linea(const char* Texto, std::size_t Longitud, TFinLinea Fin, bool Truncada) {
+    void Linea(const char* Texto, std::size_t Longitud, TFinLinea Fin, bool Truncada,
+               const TClasesBytes& Clases) {
         ++m_lineas;
         if (m_lineas == 1)
             m_finCrLf = m_lectura.Forma.FinCrLf ||
@@ -72,7 +80,7 @@ public:
         }
         const bool CrDato = !m_finCrLf && Fin == TFinLinea::crLf;
         if (m_partida.empty() && !CrDato) {
-            Registro(Texto, Longitud, RellenoLineas);
+            Registro(Texto, Longitud, Clases);
         } else {
             Juntar(Texto, Longitud);
             if (CrDato)
@@ -103,7 +111,8 @@ private:
     void RegistroJunto() {
         const std::size_t Longitud = m_partida.size();
         m_partida.append(RellenoLineas, '\0');
-        Registro(m_partida.data(), Longitud, RellenoLineas);
+        m_clases.Clasificar(m_partida.data(), Longitud, RellenoLineas, m_partido.Terminador);
+        Registro(m_partida.data(), Longitud, m_clases);
         m_partida.clear();
     }
 
@@ -114,7 +123,7 @@ private:
         return h;
     }
 
-    void Registro(const char* Texto, std::size_t Longitud, std::size_t Relleno) {
+    void Registro(const char* Texto, std::size_t Longitud, const TClasesBytes& Clases) {
         ++m_resumen.Registros;
         if (m_resumen.Registros == 1 &&
             std::string_view(Texto, Longitud).substr(0, MarcaBom.size()) == MarcaBom &&
@@ -140,8 +149,8 @@ private:
             m_receptor(De(TClaseHallazgo::bom));
         m_rechazo = false;
         if (m_resumen.Registros == 1)
-            Cabecera(Texto, Longitud, Relleno);
-        Campos(Texto, Longitud, Relleno);
+            Cabecera(Texto, Longitud, Clases);
+        Campos(Texto, Longitud, Clases);
         if (m_rechazo)
             ++m_resumen.Rechazados;
         else
@@ -156,11 +165,11 @@ private:
         m_receptor(h);
     }
 
-    void Cabecera(const char* Texto, std::size_t Longitud, std::size_t Relleno) {
+    void Cabecera(const char* Texto, std::size_t Longitud, const TClasesBytes& Clases) {
         bool Nombres = true;
         bool Abierta = false;
         const std::size_t Numero = PartirCampos(
-            Texto, Longitud, Relleno, m_partido, m_valor, Abierta, [](std::size_t) { return true; },
+            Texto, Longitud, Clases, m_partido, m_valor, Abierta, [](std::size_t) { return true; },
             [&](const TCampoPlano& Campo) {
                 const std::string_view Valor =
                     SinBlancos({Campo.Valor, static_cast<std::size_t>(Campo.Final - Campo.Valor)});
@@ -171,15 +180,20 @@ private:
             m_receptor(De(TClaseHallazgo::cabecera));
     }
 
-    void Campos(const char* Texto, std::size_t Longitud, std::size_t Relleno) {
+    void Campos(const char* Texto, std::size_t Longitud, const TClasesBytes& Clases) {
         bool Abierta = false;
+        // Copied, so that the stores of the splitting are not taken to change them.
+        TComprobada* const Comprobadas = m_comprobadas.data();
+        const std::size_t Columnas = m_numeroColumnas;
         const std::size_t Numero = PartirCampos(
-            Texto, Longitud, Relleno, m_partido, m_valor, Abierta,
+            Texto, Longitud, Clases, m_partido, m_valor, Abierta,
             [&](std::size_t n) {
-                return n < m_numeroColumnas && (m_comprobadas[n].Clase == TClaseColumna::numero ||
-                                                m_comprobadas[n].Clase == TClaseColumna::fecha);
+                return n < Columnas && (Comprobadas[n].Clase == TClaseColumna::numero ||
+                                        Comprobadas[n].Clase == TClaseColumna::fecha);
             },
-            [&](const TCampoPlano& Leido) { Campo(Leido, Abierta); });
+            [&](const TCampoPlano& Leido) {
+                return Leido.Numero >= Columnas || Campo(Comprobadas[Leido.Numero], Leido, Abierta);
+            });
         if (m_rechazo)
             return;
         if (Numero < m_numeroColumnas && !m_columnas[Numero].PuedeFaltar) {
@@ -199,12 +213,10 @@ private:
         }
     }
 
-    // The first thing the loader rejects the field for, or nothing; most fields pass, so the
-    // finding is made only for those that do not.
-    void Campo(const TCampoPlano& Leido, bool Abierta) {
-        if (Leido.Numero >= m_numeroColumnas || m_rechazo)
-            return;
-        TComprobada& Columna = m_comprobadas[Leido.Numero];
+    // The first thing the loader rejects the field for, or nothing; whether the record is read
+    // on, as the loader stops at a record's first error. Most fields pass, so the finding is
+    // made only for those that do not.
+    bool Campo(TComprobada& Columna, const TCampoPlano& Leido, bool Abierta) {
         const std::string_view Valor(Leido.Valor,
                                      static_cast<std::size_t>(Leido.Final - Leido.Valor));
         TClaseHallazgo Clase = TClaseHallazgo::clases;
@@ -235,7 +247,8 @@ private:
                 }
                 break;
             case TClaseColumna::numero:
-                if ((Error = Columna.Numero.Error(Valor)))
+                // An enclosed value is a copy, nothing readable past it.
+                if ((Error = Columna.Numero.Error(Valor, Leido.Entrecomillado ? 0 : RellenoLineas)))
                     Clase = TClaseHallazgo::numero;
                 break;
             case TClaseColumna::fecha:
@@ -248,6 +261,7 @@ private:
         }
         if (Clase != TClaseHallazgo::clases)
             Hallazgo(Clase, Leido, Valor, Error, Tope);
+        return !m_rechazo;
     }
 
     void Hallazgo(TClaseHallazgo Clase, const TCampoPlano& Leido, std::string_view Valor,
@@ -277,17 +291,10 @@ private:
     const TLecturaPlano& m_lectura;
     const std::function<void(const THallazgo&)>& m_receptor;
     const TPartidoCampos m_partido;
-    // What each column's field is checked by, read from its treatment once.
-    struct TComprobada {
-        TClaseColumna Clase;
-        std::size_t Maximo;                  // the longest field the loader takes
-        std::size_t Longitud;                // the column's longest value; 0 when not known
-        std::optional<TFechasLeidas> Fechas; // for a date column whose mask reads
-        TConversionNumero Numero;
-    };
     std::vector<TComprobada> m_comprobadas;
     std::string m_valor;
     std::string m_partida; // a record of several lines, or one whose CR is data
+    TClasesBytes m_clases; // m_partida's
     bool m_truncada = false;
     bool m_finCrLf = false;
     bool m_rechazo = false;
@@ -347,8 +354,10 @@ TResumenPlano ComprobarPlano(const TLectorPlano& Leer, const std::vector<TTratam
                              const std::function<void(const THallazgo&)>& Hallazgo) {
     TComprobacion Comprobacion(Columnas, Lectura, Hallazgo);
     LeerLineas(Leer, Lectura.Lineas.value_or(UINTMAX_MAX), Lectura.LongitudMaxima,
-               [&](const char* Texto, std::size_t Longitud, TFinLinea Fin, bool Truncada) {
-                   Comprobacion.Linea(Texto, Longitud, Fin, Truncada);
+               Lectura.Forma.Terminador,
+               [&](const char* Texto, std::size_t Longitud, TFinLinea Fin, bool Truncada,
+                   const TClasesBytes& Clases) {
+                   Comprobacion.Linea(Texto, Longitud, Fin, Truncada, Clases);
                    return true;
                });
     return Comprobacion.Final();

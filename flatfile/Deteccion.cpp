@@ -18,14 +18,17 @@
 namespace {
 
 // The fields of a line as the loader splits them with OPTIONALLY ENCLOSED BY '"', each handed to
-// `Campo` with its value as read; how many. `Relleno` bytes past the line's end may be read.
+// `Campo` with its value as read; how many. The line's bytes are classified into `Clases` unless
+// `DelBloque` are theirs; `Relleno` bytes past its end may be read.
 template <typename TCampo>
-std::size_t Campos(std::string_view Linea, char Terminador, std::string& Valor, const TCampo& Campo,
-                   std::size_t Relleno = 0) {
+std::size_t Campos(std::string_view Linea, char Terminador, std::string& Valor,
+                   TClasesBytes& Clases, const TCampo& Campo, std::size_t Relleno = 0,
+                   const TClasesBytes* DelBloque = nullptr) {
     bool Abierta = false;
     return PartirCampos(
-        Linea.data(), Linea.size(), Relleno, TPartidoCampos{true, Terminador, true}, Valor, Abierta,
-        [](std::size_t) { return true; }, Campo);
+        Linea.data(), Linea.size(),
+        ClasesDe(Linea.data(), Linea.size(), Relleno, Terminador, DelBloque, Clases),
+        TPartidoCampos{Terminador, true}, Valor, Abierta, [](std::size_t) { return true; }, Campo);
 }
 
 std::string_view Texto(const TCampoPlano& Campo) {
@@ -125,8 +128,9 @@ struct TEstadoNumero {
     std::array<std::size_t, 5> Formas{};
     std::vector<std::uintmax_t> Lineas; // of values that may be either
 
-    void Anotar(std::string_view Dato, std::uintmax_t Linea) {
-        const TNumero Forma = FormaNumero(Dato);
+    // `Relleno` bytes past `Dato` may be read.
+    void Anotar(std::string_view Dato, std::uintmax_t Linea, std::size_t Relleno) {
+        const TNumero Forma = FormaNumero(Dato, Relleno);
         ++Formas[static_cast<std::size_t>(Forma)];
         if (Forma == TNumero::comaOMillares)
             AnotarLinea(Lineas, Linea);
@@ -207,6 +211,7 @@ struct TPuntosTerminador {
 char ElegirTerminador(const std::vector<std::string_view>& Muestra, std::size_t Columnas,
                       std::size_t& ConCampos) {
     std::string Valor;
+    TClasesBytes Clases;
     char Mejor = Candidatos[0];
     TPuntosTerminador MejorPuntos;
     for (const char Terminador : Candidatos) {
@@ -217,8 +222,9 @@ char ElegirTerminador(const std::vector<std::string_view>& Muestra, std::size_t 
                 continue;
             bool Abierta = false;
             bool Suelta = false;
+            Clases.Clasificar(Linea.data(), Linea.size(), 0, Terminador);
             const std::size_t N = PartirCampos(
-                Linea.data(), Linea.size(), 0, TPartidoCampos{true, Terminador, true}, Valor,
+                Linea.data(), Linea.size(), Clases, TPartidoCampos{Terminador, true}, Valor,
                 Abierta, [](std::size_t) { return false; },
                 [&](const TCampoPlano& Campo) {
                     Suelta = Suelta ||
@@ -274,8 +280,9 @@ TCabecera BuscarCabecera(const std::vector<std::string_view>& Lineas, char Termi
     if (Lineas.empty())
         return Cabecera;
     std::string Valor;
+    TClasesBytes Clases;
     std::vector<std::string> Primera;
-    Campos(Lineas.front(), Terminador, Valor,
+    Campos(Lineas.front(), Terminador, Valor, Clases,
            [&](const TCampoPlano& Campo) { Primera.emplace_back(SinBlancos(Texto(Campo))); });
     std::size_t Nombres = 0;
     for (std::size_t i = 0; i < Primera.size(); ++i) {
@@ -286,7 +293,7 @@ TCabecera BuscarCabecera(const std::vector<std::string_view>& Lineas, char Termi
     // The columns whose values after the first line are, most of them, of the column's kind.
     std::vector<std::size_t> DeSuClase(Columnas.size()), Vistos(Columnas.size());
     for (std::size_t l = 1; l < Lineas.size(); ++l) {
-        Campos(Lineas[l], Terminador, Valor, [&](const TCampoPlano& Campo) {
+        Campos(Lineas[l], Terminador, Valor, Clases, [&](const TCampoPlano& Campo) {
             const std::size_t i = Campo.Numero;
             const std::string_view Dato = SinBlancos(Texto(Campo));
             if (i >= Columnas.size() || EsNulo(Dato))
@@ -325,10 +332,12 @@ bool EsComentario(std::string_view Linea) {
 std::size_t LineasPrevias(const std::vector<std::string_view>& Muestra, char Terminador,
                           std::size_t Columnas) {
     std::string Valor;
+    TClasesBytes Clases;
     std::size_t i = 0;
     for (; i < Muestra.size(); ++i) {
         if (!EsComentario(Muestra[i]) &&
-            (Columnas < 2 || Campos(Muestra[i], Terminador, Valor, [](const TCampoPlano&) {}) > 1))
+            (Columnas < 2 ||
+             Campos(Muestra[i], Terminador, Valor, Clases, [](const TCampoPlano&) {}) > 1))
             break;
     }
     // A file of loose lines alone has no records after them to tell them by.
@@ -358,19 +367,21 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
     std::vector<std::string> Muestra;
     std::size_t BytesMuestra = 0;
     bool Elegido = false;
-    char Terminador = 0;
+    std::optional<char> Terminador; // once chosen
+    TClasesBytes Clases;
     std::size_t Saltar = 0;
     std::vector<TEstadoFecha> Fechas(Columnas.size());
     std::vector<TEstadoNumero> Numeros(Columnas.size());
     std::vector<std::size_t> Longitudes(Columnas.size());
     std::string Valor;
     std::uintmax_t Numero = 0;
-    // `Relleno` bytes past the line's end may be read.
-    const auto Anotar = [&](std::string_view Linea, std::size_t Relleno) {
+    // `Relleno` bytes past the line's end may be read; `DelBloque`, the classes it came with.
+    const auto Anotar = [&](std::string_view Linea, std::size_t Relleno,
+                            const TClasesBytes* DelBloque) {
         if (Numero++ < Saltar || Linea.empty())
             return;
         const std::size_t N = Campos(
-            Linea, Terminador, Valor,
+            Linea, *Terminador, Valor, Clases,
             [&](const TCampoPlano& Campo) {
                 const std::size_t i = Campo.Numero;
                 if (i >= Columnas.size())
@@ -383,9 +394,10 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
                 if (Clase == TClaseColumna::fecha)
                     Fechas[i].Anotar(Dato, Numero);
                 else if (Clase == TClaseColumna::numero && !Dato.empty())
-                    Numeros[i].Anotar(Dato, Numero);
+                    // An enclosed value is a copy, nothing readable past it.
+                    Numeros[i].Anotar(Dato, Numero, Campo.Entrecomillado ? 0 : Relleno);
             },
-            Relleno);
+            Relleno, DelBloque);
         Deteccion.RegistrosCortos += N < Columnas.size();
     };
     TCabecera Cabecera;
@@ -403,17 +415,18 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
                                                                      Deteccion.LineasConCampos);
         Terminador = Deteccion.Terminador;
         // Found also when the lines to skip were given, for the report.
-        Deteccion.Previas = Comentarios + LineasPrevias(Datos, Terminador, Columnas.size());
-        Cabecera = BuscarCabecera({Vistas.begin() + Deteccion.Previas, Vistas.end()}, Terminador,
+        Deteccion.Previas = Comentarios + LineasPrevias(Datos, *Terminador, Columnas.size());
+        Cabecera = BuscarCabecera({Vistas.begin() + Deteccion.Previas, Vistas.end()}, *Terminador,
                                   Columnas);
         Deteccion.Cabecera = Cabecera.Es;
         Deteccion.CabeceraNombra = Cabecera.Nombra;
         Saltar = Lectura.Saltar.value_or(Deteccion.Previas + (Deteccion.Cabecera ? 1 : 0));
         for (const std::string& Linea : Muestra)
-            Anotar(Linea, 0);
+            Anotar(Linea, 0, nullptr);
     };
-    LeerLineas(LeerBloque, Lectura.Lineas.value_or(UINTMAX_MAX), Lectura.LongitudMaxima,
-               [&](const char* Datos, std::size_t Longitud, TFinLinea Fin, bool Truncada) {
+    LeerLineas(LeerBloque, Lectura.Lineas.value_or(UINTMAX_MAX), Lectura.LongitudMaxima, Terminador,
+               [&](const char* Datos, std::size_t Longitud, TFinLinea Fin, bool Truncada,
+                   const TClasesBytes& DelBloque) {
                    if (Truncada) {
                        Deteccion.Cortada = true;
                        return false;
@@ -437,7 +450,7 @@ TDeteccion DetectarPlano(const TLectorPlano& LeerBloque, const std::vector<TColu
                    Juego.Anotar(Linea);
                    ConCr += Fin == TFinLinea::crLf;
                    if (Elegido) {
-                       Anotar(Linea, RellenoLineas);
+                       Anotar(Linea, RellenoLineas, &DelBloque);
                    } else {
                        Muestra.emplace_back(Linea);
                        BytesMuestra += Linea.size();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -50,9 +52,36 @@ TNumero ComasDeMillar(std::string_view Texto) {
                                                      : TNumero::millaresComa;
 }
 
+// The shape of `Texto`, at most 16 bytes with 16 readable, where it is digits alone, maybe after
+// a sign, or one comma or point with digits on both sides and other than three after it, which
+// might be thousands; nothing for the others.
+std::optional<TNumero> FormaSencilla(std::string_view Texto) {
+    const std::size_t Signo = !Texto.empty() && (Texto.front() == '-' || Texto.front() == '+');
+    const std::uint32_t Dentro =
+        ((std::uint32_t(1) << Texto.size()) - 1) & ~((std::uint32_t(1) << Signo) - 1);
+    const std::uint32_t Otros = Dentro & ~CifrasEn(Texto.data());
+    if (Dentro == 0 || (Otros & (Otros - 1)) != 0)
+        return std::nullopt;
+    if (Otros == 0)
+        return TNumero::nada;
+    const auto En = static_cast<std::size_t>(__builtin_ctz(Otros));
+    const std::size_t Despues = Texto.size() - En - 1;
+    if (En == Signo || Despues == 0 || Despues == 3)
+        return std::nullopt;
+    if (Texto[En] == ',')
+        return TNumero::coma;
+    if (Texto[En] == '.')
+        return TNumero::punto;
+    return std::nullopt;
+}
+
 } // namespace
 
-TNumero FormaNumero(std::string_view Texto) {
+TNumero FormaNumero(std::string_view Texto, std::size_t Relleno) {
+    if (Relleno >= 16 && Texto.size() <= 16) {
+        if (const std::optional<TNumero> Forma = FormaSencilla(Texto))
+            return *Forma;
+    }
     if (!Texto.empty() && (Texto.front() == '-' || Texto.front() == '+'))
         Texto.remove_prefix(1);
     // One pass for the first comma, the first point and a second comma: this runs for every
@@ -151,7 +180,7 @@ TConversionNumero::TConversionNumero(const TReglaNumero& Regla, const TSesionCar
 // With the model: TO_NUMBER(REPLACE(value, '.'), model, 'NLS_NUMERIC_CHARACTERS='',.'''), the
 // dots dropped, a minus sign, at most as many digits before and after the comma as the model's
 // 9s around its D.
-const char* TConversionNumero::Error(std::string_view Texto) const {
+const char* TConversionNumero::ErrorLeido(std::string_view Texto) const {
     Texto = SinBlancos(Texto);
     if (Texto.empty())
         return nullptr;

@@ -24,8 +24,10 @@ std::vector<Leido> Partir(const std::string& registro, std::size_t relleno, bool
         bytes[registro.size() + i] = i % 2 ? ';' : '"';
     std::vector<Leido> campos;
     std::string valor;
+    TClasesBytes clases;
+    clases.Clasificar(bytes.get(), registro.size(), relleno, ';');
     PartirCampos(
-        bytes.get(), registro.size(), relleno, TPartidoCampos{}, valor, abierta,
+        bytes.get(), registro.size(), clases, TPartidoCampos{}, valor, abierta,
         [](std::size_t) { return true; },
         [&](const TCampoPlano& c) {
             campos.push_back({c.Longitud, c.Entrecomillado,

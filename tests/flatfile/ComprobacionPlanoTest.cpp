@@ -89,23 +89,34 @@ TEST(ComprobacionPlano, RecordsReadAsTheLoaderReadsThem) {
          "1;Ana;\n",
          "1:bom 1:numero ", 1, 0, 0, 1},
         {"an empty file", "", "0:vacio ", 0, 0, 0, 0},
+        {"quotes and terminators past the first 16 and 64 bytes, a CR that is data, the last "
+         "line without its LF",
+         std::string(62, '0') + "1;\"A;a\";01/02/2024\n" + std::string(14, '0') +
+             "2;  \"Eva\" ;01/02/2024\r\n3;\"x\"\"y\";01/02/2024\n4;\"" + std::string(70, ' ') +
+             "\";01/02/2024",
+         "2:fecha 4:valor ", 4, 0, 2, 2},
     };
-    for (const Caso& c : casos) {
-        TLecturaPlano lectura;
-        lectura.Forma.Terminador = ';';
-        std::vector<TTratamiento> columnas = Columnas();
-        if (c.preparar)
-            c.preparar(lectura, columnas);
-        std::string hallazgos;
-        const TResumenPlano r =
-            ComprobarPlano(lector(c.datos), columnas, lectura,
-                           [&](const THallazgo& h) { hallazgos += Resumen(h); });
-        EXPECT_EQ(hallazgos, c.hallazgos) << c.regla;
-        EXPECT_EQ(r.Registros, c.registros) << c.regla;
-        EXPECT_EQ(r.Saltados, c.saltados) << c.regla;
-        EXPECT_EQ(r.Cargarian, c.cargarian) << c.regla;
-        EXPECT_EQ(r.Rechazados, c.rechazados) << c.regla;
-        EXPECT_EQ(r.TodoCarga(), c.rechazados == 0 && c.registros > 0) << c.regla;
+    // Read a few bytes at a time, the lines run across the ends of the blocks; in one block,
+    // they are read where it holds them.
+    for (const std::size_t bloque : {1, 7, 17, 64, 65536}) {
+        for (const Caso& c : casos) {
+            TLecturaPlano lectura;
+            lectura.Forma.Terminador = ';';
+            std::vector<TTratamiento> columnas = Columnas();
+            if (c.preparar)
+                c.preparar(lectura, columnas);
+            std::string hallazgos;
+            const TResumenPlano r =
+                ComprobarPlano(lector(c.datos, bloque), columnas, lectura,
+                               [&](const THallazgo& h) { hallazgos += Resumen(h); });
+            SCOPED_TRACE(bloque);
+            EXPECT_EQ(hallazgos, c.hallazgos) << c.regla;
+            EXPECT_EQ(r.Registros, c.registros) << c.regla;
+            EXPECT_EQ(r.Saltados, c.saltados) << c.regla;
+            EXPECT_EQ(r.Cargarian, c.cargarian) << c.regla;
+            EXPECT_EQ(r.Rechazados, c.rechazados) << c.regla;
+            EXPECT_EQ(r.TodoCarga(), c.rechazados == 0 && c.registros > 0) << c.regla;
+        }
     }
 }
 

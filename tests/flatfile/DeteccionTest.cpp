@@ -116,9 +116,21 @@ TEST(FormaNumero, ThousandsCommasAreToldFromDecimalCommas) {
         {"12a,5", TNumero::nada},
         {"1,5 €", TNumero::nada},
         {"1.234,5x", TNumero::nada},
+        {"1234567,89", TNumero::coma},
+        {"+12.50", TNumero::punto},
+        {"123.4567", TNumero::punto},
+        {"1234567890123456", TNumero::nada},
+        {"123456789012345,6", TNumero::coma},
     };
-    for (const auto& [valor, forma] : casos)
+    for (const auto& [valor, forma] : casos) {
         EXPECT_EQ(FormaNumero(valor), forma) << valor;
+        // With bytes readable past the value, digits and separators that are not its.
+        for (const char* relleno : {"5555555555555555", "................", ",,,,,,,,,,,,,,,,"}) {
+            const std::string leido = std::string(valor) + relleno;
+            EXPECT_EQ(FormaNumero({leido.data(), std::strlen(valor)}, 16), forma)
+                << valor << relleno;
+        }
+    }
 }
 
 TEST(DetectarPlano, FindingsOfThePureEngine) {

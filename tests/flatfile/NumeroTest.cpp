@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <string_view>
+
 namespace {
 
 const char* const invalido = "ORA-01722: invalid number";
@@ -19,16 +23,41 @@ TEST(ErrorNumero, TheSessionsOwnConversion) {
         const char* enAmerica;
         const char* enEspana;
     } casos[] = {
-        {"12.5", nullptr, invalido}, {"12,5", invalido, nullptr},
-        {"-3", nullptr, nullptr},    {"+3", nullptr, nullptr},
-        {"1e3", nullptr, nullptr},   {" 7 ", nullptr, nullptr},
-        {".5", nullptr, invalido},   {"1.234,50", invalido, invalido},
-        {"abc", invalido, invalido}, {"1.000,00 €", invalido, invalido},
+        {"12.5", nullptr, invalido},
+        {"12,5", invalido, nullptr},
+        {"-3", nullptr, nullptr},
+        {"+3", nullptr, nullptr},
+        {"1e3", nullptr, nullptr},
+        {" 7 ", nullptr, nullptr},
+        {".5", nullptr, invalido},
+        {"1.234,50", invalido, invalido},
+        {"abc", invalido, invalido},
+        {"1.000,00 €", invalido, invalido},
         {"", nullptr, nullptr},
+        {"5.", nullptr, invalido},
+        {"+.5", nullptr, invalido},
+        {".", invalido, invalido},
+        {"-", invalido, invalido},
+        {"+", invalido, invalido},
+        {"--5", invalido, invalido},
+        {"5-", invalido, invalido},
+        {"1 5", invalido, invalido},
+        {"1.2.3", invalido, invalido},
+        {"1234567890123456", nullptr, nullptr},
+        {"12345678901234567", nullptr, nullptr},
+        {"123456789012345.", nullptr, invalido},
     };
+    const TConversionNumero enAmerica(propia, america), enEspana(propia, espana);
     for (const auto& c : casos) {
         EXPECT_STREQ(ErrorNumero(c.valor, propia, america), c.enAmerica) << c.valor;
         EXPECT_STREQ(ErrorNumero(c.valor, propia, espana), c.enEspana) << c.valor;
+        // With bytes readable past the value, digits and decimal characters that are not its.
+        for (const char* relleno : {"5555555555555555", "................", ",,,,,,,,,,,,,,,,"}) {
+            const std::string leido = std::string(c.valor) + relleno;
+            const std::string_view valor(leido.data(), std::strlen(c.valor));
+            EXPECT_STREQ(enAmerica.Error(valor, 16), c.enAmerica) << c.valor << relleno;
+            EXPECT_STREQ(enEspana.Error(valor, 16), c.enEspana) << c.valor << relleno;
+        }
     }
 }
 
@@ -43,11 +72,17 @@ TEST(ErrorNumero, TheDecimalCommaModel) {
         const char* valor;
         const char* error;
     } casos[] = {
-        {"1.234,50", nullptr},    {"12,5", nullptr},   {"7", nullptr},
-        {"-7", nullptr},          {"12.5", nullptr}, // the dot dropped: 125, as the loader would
-                                                     // load it
-        {"1.000,00 €", invalido}, {"1,2,3", invalido}, {"12345", invalido},
-        {"1,234", invalido},      {"", nullptr},
+        {"1.234,50", nullptr},
+        {"12,5", nullptr},
+        {"7", nullptr},
+        {"-7", nullptr},
+        {"12.5", nullptr}, // the dot dropped: 125, as the loader would
+                           // load it
+        {"1.000,00 €", invalido},
+        {"1,2,3", invalido},
+        {"12345", invalido},
+        {"1,234", invalido},
+        {"", nullptr},
     };
     for (const auto& c : casos)
         EXPECT_STREQ(ErrorNumero(c.valor, coma, america), c.error) << c.valor;
