@@ -175,7 +175,11 @@ public:
 private:
     // A column the narrow encoding cannot name would be written into the control file as another.
     static std::string columnName(sqlite3_stmt* statement, int i) {
-        const std::string name = Statement::text(sqlite3_column_name(statement, i));
+        std::string name = Statement::text(sqlite3_column_name(statement, i));
+        // ASCII is the same in every narrow encoding.
+        if (std::all_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return name;
         std::string narrow = runtime::narrowFromUtf8(name);
         if (runtime::utf8FromNarrow(narrow) != name)
             throw DatabaseError("The column " + narrow +
