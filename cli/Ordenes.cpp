@@ -45,11 +45,12 @@ std::string ArchivoPlanoDe(const std::string& Plantilla, const std::string& Tabl
         throw std::runtime_error("El nombre de la tabla " + Tabla +
                                  " no sirve en la ruta del archivo plano");
     std::string Resultado;
+    Resultado.reserve(Plantilla.size() + Tabla.size());
     std::size_t Desde = 0;
     for (std::size_t En; (En = Plantilla.find(Marca, Desde)) != std::string::npos;
          Desde = En + Marca.size())
-        Resultado += Plantilla.substr(Desde, En - Desde) + Tabla;
-    return Resultado + Plantilla.substr(Desde);
+        Resultado.append(Plantilla, Desde, En - Desde).append(Tabla);
+    return Resultado.append(Plantilla, Desde);
 }
 
 std::string LaBase(const std::string& Alias) {
@@ -101,10 +102,10 @@ void ComprobarConfiguracion(const std::string& Alias) {
             std::string Conocidos;
             for (const auto& Otro : Configuracion.aliases())
                 Conocidos += (Conocidos.empty() ? "" : ", ") + Otro.name;
-            throw ErrorDeLaOrden("el alias " + Alias + " no está en la configuración del motor (" +
-                                 Configuracion.path() + "); " +
-                                 (Conocidos.empty() ? "no tiene ningún alias"
-                                                    : "sus alias son " + Conocidos));
+            throw ErrorDeLaOrden(
+                "el alias " + Alias + " no está en la configuración del motor (" +
+                Configuracion.path() + "); " +
+                (Conocidos.empty() ? "no tiene ningún alias" : "sus alias son " + Conocidos));
         }
         return;
     }

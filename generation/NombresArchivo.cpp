@@ -1,9 +1,11 @@
 #include "generation/NombresArchivo.h"
 
+#include <string_view>
+
 namespace {
 
 std::string NombreEnDirectorio(const std::string& Directorio, const std::string& Tabla,
-                               const std::string& Extension, const runtime::HostProfile& Perfil) {
+                               std::string_view Extension, const runtime::HostProfile& Perfil) {
     std::string Ruta;
     Ruta.reserve(Directorio.size() + 1 + Tabla.size() + Extension.size());
     return Ruta.append(Directorio).append(1, Perfil.separator).append(Tabla).append(Extension);

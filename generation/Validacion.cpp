@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -20,7 +21,7 @@ bool EsControl(char c) {
 void ComprobarValorDeLinea(const std::string& Texto, const std::string& Campo) {
     if (Texto.empty() || std::any_of(Texto.begin(), Texto.end(), EsControl))
         throw std::runtime_error(Campo + " no válido");
-    TextoDelBatch(Texto, Campo + " no válido:");
+    TextoDelBatch(Texto, Campo, " no válido:");
 }
 
 // A value the control file writes between double quotes: a quote would end it early and a line
@@ -40,16 +41,17 @@ bool MascaraEntreComillas(const std::string& Texto) {
 
 } // namespace
 
-std::string TextoDelBatch(const std::string& Texto, const std::string& Sujeto) {
+std::string TextoDelBatch(const std::string& Texto, std::string_view Sujeto,
+                          std::string_view Detalle) {
     std::optional<std::string> Bytes = runtime::batchText(Texto);
     if (!Bytes)
-        throw std::runtime_error(
-            Sujeto + " tiene caracteres que la página de códigos de la consola no tiene");
+        throw std::runtime_error(std::string(Sujeto).append(Detalle).append(
+            " tiene caracteres que la página de códigos de la consola no tiene"));
     return std::move(*Bytes);
 }
 
 void ValidarDatos(const TDatosGeneracion& Datos, TLoginCargador Login) {
-    const auto Vacio = [](const std::string& Texto) { return runtime::trim(Texto).empty(); };
+    const auto Vacio = [](const std::string& Texto) { return runtime::isBlank(Texto); };
     if (Vacio(Datos.ArchivoPlano))
         throw std::runtime_error("Archivo Plano Inválido");
     if (!CabeEntreComillas(Datos.ArchivoPlano))
@@ -79,7 +81,7 @@ void ValidarDatos(const TDatosGeneracion& Datos, TLoginCargador Login) {
         ComprobarValorDeLinea(Datos.Password, "Password");
         ComprobarPasswordCargador(Datos.Password);
     }
-    TextoDelBatch(Datos.Tabla, "El nombre de la tabla " + Datos.Tabla);
+    TextoDelBatch(Datos.Tabla, "El nombre de la tabla ", Datos.Tabla);
 }
 
 void ComprobarOpcionesControl(const TOpcionesControl& Opciones, const TTablaCarga& Tabla) {

@@ -52,12 +52,17 @@ bool isOracleIdentifierShaped(std::string_view part, bool anyCase) {
 }
 
 bool WordList::contains(std::string_view part) const {
-    if (part.empty() || part.size() > longestListedWord ||
-        !(m_lengths[slot(upperCaseAscii(part.front()))] & (std::uint32_t(1) << (part.size() - 1))))
+    if (part.empty() || part.size() > longestListedWord)
         return false;
-    char upper[longestListedWord];
-    std::transform(part.begin(), part.end(), upper, upperCaseAscii);
-    return std::binary_search(m_words, m_words + m_count, std::string_view(upper, part.size()));
+    const std::size_t first = slot(upperCaseAscii(part.front()));
+    if (!(m_lengths[first] & (std::uint32_t(1) << (part.size() - 1))))
+        return false;
+    const auto sameWord = [part](std::string_view word) {
+        return word.size() == part.size() &&
+               std::equal(part.begin(), part.end(), word.begin(),
+                          [](char c, char w) { return upperCaseAscii(c) == w; });
+    };
+    return std::any_of(m_words + m_begin[first], m_words + m_end[first], sameWord);
 }
 
 bool isOracleReservedWord(std::string_view part) {

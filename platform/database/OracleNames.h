@@ -20,8 +20,9 @@ constexpr char upperCaseAscii(char c) {
 // The longest word of a WordList.
 inline constexpr std::size_t longestListedWord = 32;
 
-// Whether `words` can make a WordList: in upper case, in the order std::binary_search needs,
-// none empty or longer than longestListedWord. Checked where each list is made.
+// Whether `words` can make a WordList: in upper case, in alphabetical order (so that the words of
+// a first letter are together), none empty or longer than longestListedWord. Checked where each
+// list is made.
 template <std::size_t N> constexpr bool isWordList(const std::string_view (&words)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
         if (words[i].empty() || words[i].size() > longestListedWord ||
@@ -40,9 +41,14 @@ template <std::size_t N> constexpr bool isWordList(const std::string_view (&word
 class WordList {
 public:
     template <std::size_t N>
-    constexpr WordList(const std::string_view (&words)[N]) : m_words(words), m_count(N) {
-        for (const std::string_view word : words)
-            m_lengths[slot(word.front())] |= std::uint32_t(1) << (word.size() - 1);
+    constexpr WordList(const std::string_view (&words)[N]) : m_words(words) {
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::size_t first = slot(words[i].front());
+            m_lengths[first] |= std::uint32_t(1) << (words[i].size() - 1);
+            if (m_end[first] == 0)
+                m_begin[first] = i;
+            m_end[first] = i + 1;
+        }
     }
 
     // Whether `part`, in whatever case, is one of the words.
@@ -54,10 +60,12 @@ private:
     }
 
     const std::string_view* m_words;
-    std::size_t m_count;
-    // For each first letter, the lengths of its words, a bit each: the names of a table's columns
-    // are looked up one by one, and most are told from every word by these alone.
+    // For each first letter, the lengths of its words, a bit each, and the stretch of the list
+    // that holds them: the names of a table's columns are looked up one by one, most are told
+    // from every word by the lengths alone and the others are compared with a few words.
     std::uint32_t m_lengths[27] = {};
+    std::size_t m_begin[27] = {};
+    std::size_t m_end[27] = {};
 };
 
 // The most bytes a part of an Oracle name holds (from 12.2; 30 before).

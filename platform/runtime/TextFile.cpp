@@ -2,7 +2,7 @@
 
 #include "runtime/FileCreation.h"
 
-#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace runtime {
@@ -11,21 +11,26 @@ TextFile::TextFile(const std::string& path, const HostProfile& profile, bool own
     : m_profile(profile) {
     int error = 0;
     m_file = createReplacing(path, ownerOnly, error);
-    if (!m_file)
+    if (m_file < 0)
         throw HostProfile::native().ioError(error);
-    std::setvbuf(m_file, m_buffer, _IOFBF, sizeof m_buffer);
 }
 
 TextFile::~TextFile() {
-    if (m_file)
-        std::fclose(m_file);
+    if (m_file >= 0)
+        closeFile(m_file);
 }
 
 void TextFile::write(const std::string& text) {
-    if (text.empty())
+    if (m_buffered + text.size() > sizeof m_buffer)
+        flush();
+    // A text the buffer cannot hold goes straight to the file.
+    if (text.size() >= sizeof m_buffer) {
+        if (const int error = writeAll(m_file, text.data(), text.size()))
+            failAndClose(error);
         return;
-    if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size())
-        failAndClose(lastWriteError());
+    }
+    std::memcpy(m_buffer + m_buffered, text.data(), text.size());
+    m_buffered += text.size();
 }
 
 void TextFile::writeLine(const std::string& text) {
@@ -33,20 +38,21 @@ void TextFile::writeLine(const std::string& text) {
     write(m_profile.lineEnd);
 }
 
+void TextFile::flush() {
+    const std::size_t size = std::exchange(m_buffered, 0);
+    if (const int error = writeAll(m_file, m_buffer, size))
+        failAndClose(error);
+}
+
 void TextFile::close() {
-    // What is still buffered is written by the flush, and some C libraries report success from
-    // a close after a failed buffered write: both are checked on their own.
-    errno = 0;
-    if (std::fflush(m_file) != 0 || std::ferror(m_file))
-        failAndClose(lastWriteError());
-    std::FILE* file = std::exchange(m_file, nullptr);
-    errno = 0;
-    if (std::fclose(file) != 0)
-        throw HostProfile::native().ioError(lastWriteError());
+    flush();
+    // Some file systems report a failed write only at the close.
+    if (const int error = closeFile(std::exchange(m_file, -1)))
+        throw HostProfile::native().ioError(error);
 }
 
 void TextFile::failAndClose(int error) {
-    std::fclose(std::exchange(m_file, nullptr));
+    closeFile(std::exchange(m_file, -1));
     throw HostProfile::native().ioError(error);
 }
 

@@ -2,7 +2,7 @@
 
 #include "runtime/HostProfile.h"
 
-#include <cstdio>
+#include <cstddef>
 #include <string>
 
 namespace runtime {
@@ -24,13 +24,15 @@ public:
     void close();
 
 private:
+    void flush();
     [[noreturn]] void failAndClose(int error);
 
-    std::FILE* m_file = nullptr;
+    int m_file = -1;
     const HostProfile& m_profile;
-    // The stream's buffer, given so that the C library does not ask the system for the file's
-    // block size to size one of its own: a system call for each file.
+    // What is written goes to the system a buffer at a time, so that a file of a few short
+    // writes, as the generated ones are, takes one system call.
     char m_buffer[4096];
+    std::size_t m_buffered = 0;
 };
 
 } // namespace runtime

@@ -151,6 +151,9 @@ TEST_F(Generar, EachOptionReachesItsFile) {
         {{"--sin-comillas"}, ".ctl", "FIELDS TERMINATED BY \";\"" + conFinDeLinea("\n(\n")},
         {{"--formato-fecha", "YYYY-MM-DD HH24:MI"}, ".ctl", "ALTA   DATE \"YYYY-MM-DD HH24:MI\""},
         {{"--archivo-plano", m_dir / "{tabla}.txt"}, ".ctl", "INFILE \"" + m_dir / "EMPLEADOS.txt\""},
+        {{"--archivo-plano", m_dir / "{tabla}/{tabla}-1.txt"},
+         ".ctl",
+         "INFILE \"" + m_dir / "EMPLEADOS/EMPLEADOS-1.txt\""},
         {{"--ejecutable", "sqlldr73"}, extension, "sqlldr73 errors=32000 userid=SCOTT/"},
         {{"--servidor", "db:1521/PDB"}, extension, "userid=SCOTT/tiger@db:1521/PDB "},
     };

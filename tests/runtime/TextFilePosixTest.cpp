@@ -29,6 +29,22 @@ TEST(TextFile, OwnerOnlyFileHasNoRightsForOthersEvenWhenItExisted) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+// A umask that takes the owner's rights away from new files, for every script of a directory.
+TEST(TextFile, OwnerOnlyFilesKeepTheOwnersRightsWhateverTheUmask) {
+    TempDir dir;
+    const mode_t saved = umask(0177);
+    for (const char* name : {"A.sh", "B.sh"}) {
+        TextFile file(dir / name, HostProfile::posix(), true);
+        file.close();
+    }
+    umask(saved);
+    for (const char* name : {"A.sh", "B.sh"}) {
+        struct stat info {};
+        ASSERT_EQ(stat((dir / name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << name;
+    }
+}
+
 TEST(TextFile, CreationFailuresCarryTheirMessages) {
     TempDir dir;
     mkdir((dir / "locked").c_str(), 0555);

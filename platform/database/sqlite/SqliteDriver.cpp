@@ -68,7 +68,7 @@ struct TrailingNumbers {
     std::size_t values[2] = {};
 };
 
-TrailingNumbers trailingNumbers(const std::string& declaredType, std::size_t open) {
+TrailingNumbers trailingNumbers(std::string_view declaredType, std::size_t open) {
     TrailingNumbers numbers;
     std::size_t i = open + 1;
     const auto skipBlanks = [&] {
@@ -100,11 +100,11 @@ TrailingNumbers trailingNumbers(const std::string& declaredType, std::size_t ope
 }
 
 // sqliteCharacterSize, given the type in upper case too.
-std::size_t characterSize(const std::string& declaredType, std::string_view upper) {
+std::size_t characterSize(std::string_view declaredType, std::string_view upper) {
     // The whole type must read: letters and blanks, CHAR, letters, digits and blanks, then "(",
     // one to nine digits and ")", blanks allowed around them (VARCHAR(30), NATIONAL CHAR (10)).
     const std::size_t open = declaredType.find('(');
-    if (open == std::string::npos)
+    if (open == std::string_view::npos)
         return 0;
     const std::string_view head = upper.substr(0, open);
     const std::size_t word = head.find("CHAR");
@@ -117,9 +117,11 @@ std::size_t characterSize(const std::string& declaredType, std::string_view uppe
 }
 
 // sqliteNumberDigits, given the field type the declared type maps to.
-std::pair<int, int> numberDigits(const std::string& declaredType, FieldType type) {
+std::pair<int, int> numberDigits(std::string_view declaredType, FieldType type) {
+    if (type != FieldType::ftInteger && type != FieldType::ftBCD)
+        return {0, 0};
     const std::size_t open = declaredType.find('(');
-    if ((type != FieldType::ftInteger && type != FieldType::ftBCD) || open == std::string::npos)
+    if (open == std::string_view::npos)
         return {0, 0};
     const TrailingNumbers digits = trailingNumbers(declaredType, open);
     // As Oracle declares a number: 1 to 38 digits, a scale of at most 127.
@@ -159,7 +161,7 @@ public:
         fields.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             const char* declaredType = sqlite3_column_decltype(statement, i);
-            const std::string declared = declaredType ? declaredType : "";
+            const std::string_view declared = declaredType ? declaredType : "";
             const std::string upper = oracleUnquotedName(declared);
             const FieldType type = fieldTypeOf(upper);
             const auto [precision, scale] = numberDigits(declared, type);
@@ -173,7 +175,11 @@ public:
 private:
     // A column the narrow encoding cannot name would be written into the control file as another.
     static std::string columnName(sqlite3_stmt* statement, int i) {
-        const std::string name = Statement::text(sqlite3_column_name(statement, i));
+        std::string name = Statement::text(sqlite3_column_name(statement, i));
+        // ASCII is the same in every narrow encoding.
+        if (std::all_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return name;
         std::string narrow = runtime::narrowFromUtf8(name);
         if (runtime::utf8FromNarrow(narrow) != name)
             throw DatabaseError("The column " + narrow +
@@ -259,9 +265,10 @@ private:
 
     static std::unique_ptr<Connection> open(const std::string& path, int flags) {
         sqlite3* db = nullptr;
-        // SQLite takes its file names in UTF-8, whatever the host's narrow encoding.
-        if (sqlite3_open_v2(runtime::utf8FromNarrow(path).c_str(), &db, flags, nullptr) !=
-            SQLITE_OK) {
+        // SQLite takes its file names in UTF-8, whatever the host's narrow encoding. A connection
+        // is used from one thread at a time: SQLite need not lock it on every call.
+        if (sqlite3_open_v2(runtime::utf8FromNarrow(path).c_str(), &db, flags | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
             const std::string message =
                 db ? runtime::narrowFromUtf8(sqlite3_errmsg(db)) : "out of memory";
             sqlite3_close(db);

@@ -38,18 +38,34 @@ std::string scratchName(const std::string& directory) {
     return name;
 }
 
+// Whether the file `fd`, just made 0700 in `directory`, has every right of its owner: the umask or
+// the directory's default ACL may have taken some away from the script. Neither changes while a
+// run writes its files, so the first private file of a directory answers for the others.
+bool ownerRightsKept(int fd, const std::string& directory) {
+    thread_local std::string knownDirectory;
+    thread_local bool kept = false;
+    if (directory == knownDirectory)
+        return kept;
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    knownDirectory = directory;
+    kept = (made.st_mode & S_IRWXU) == S_IRWXU;
+    return kept;
+}
+
 } // namespace
 
-std::FILE* createReplacing(const std::string& path, bool ownerOnly, int& error) {
+int createReplacing(const std::string& path, bool ownerOnly, int& error) {
     struct stat existing {};
     if (::lstat(path.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode)) {
             error = S_ISDIR(existing.st_mode) ? EISDIR : EACCES;
-            return nullptr;
+            return -1;
         }
     } else if (errno != ENOENT) {
         error = errno;
-        return nullptr;
+        return -1;
     }
 
     // The file is made under a scratch name and moved to the final name before any byte is
@@ -69,25 +85,33 @@ std::FILE* createReplacing(const std::string& path, bool ownerOnly, int& error) 
     }
     if (fd < 0) {
         error = errno;
-        return nullptr;
+        return -1;
     }
-    // The umask may not take the owner's own rights away from the script.
-    if ((ownerOnly && ::fchmod(fd, S_IRWXU) != 0) || ::rename(scratch.c_str(), path.c_str()) != 0) {
+    if ((ownerOnly && !ownerRightsKept(fd, directory) && ::fchmod(fd, S_IRWXU) != 0) ||
+        ::rename(scratch.c_str(), path.c_str()) != 0) {
         error = errno;
         ::close(fd);
         ::unlink(scratch.c_str());
-        return nullptr;
+        return -1;
     }
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file) {
-        error = errno;
-        ::close(fd);
-    }
-    return file;
+    return fd;
 }
 
-int lastWriteError() {
-    return errno;
+int writeAll(int file, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(file, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+int closeFile(int file) {
+    return ::close(file) == 0 ? 0 : errno;
 }
 
 } // namespace runtime

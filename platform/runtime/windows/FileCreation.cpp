@@ -2,7 +2,9 @@
 
 #include "runtime/windows/WideText.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <fcntl.h>
 #include <io.h>
 #include <memory>
@@ -82,17 +84,17 @@ DWORD checkExisting(const std::wstring& path) {
 
 } // namespace
 
-std::FILE* createReplacing(const std::string& path, bool ownerOnly, int& error) {
+int createReplacing(const std::string& path, bool ownerOnly, int& error) {
     const std::wstring name = widePath(path);
     DWORD code = checkExisting(name);
     if (code != ERROR_SUCCESS) {
         error = static_cast<int>(code);
-        return nullptr;
+        return -1;
     }
     std::unique_ptr<void, LocalFreer> descriptor;
     if (ownerOnly && !(descriptor = ownerOnlyDescriptor(code))) {
         error = static_cast<int>(code);
-        return nullptr;
+        return -1;
     }
     SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), descriptor.get(), FALSE};
 
@@ -113,30 +115,36 @@ std::FILE* createReplacing(const std::string& path, bool ownerOnly, int& error) 
     }
     if (handle == INVALID_HANDLE_VALUE) {
         error = static_cast<int>(GetLastError());
-        return nullptr;
+        return -1;
     }
     if (!MoveFileExW(scratch.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         error = static_cast<int>(GetLastError());
         CloseHandle(handle);
         DeleteFileW(scratch.c_str());
-        return nullptr;
+        return -1;
     }
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
     if (fd < 0) {
         error = ERROR_TOO_MANY_OPEN_FILES;
         CloseHandle(handle);
-        return nullptr;
     }
-    std::FILE* file = ::_fdopen(fd, "wb");
-    if (!file) {
-        error = ERROR_TOO_MANY_OPEN_FILES;
-        ::_close(fd);
-    }
-    return file;
+    return fd;
 }
 
-int lastWriteError() {
-    return static_cast<int>(_doserrno);
+int writeAll(int file, const char* data, std::size_t size) {
+    while (size > 0) {
+        const unsigned int chunk = static_cast<unsigned int>(std::min<std::size_t>(size, INT_MAX));
+        const int written = ::_write(file, data, chunk);
+        if (written < 0)
+            return static_cast<int>(_doserrno);
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+int closeFile(int file) {
+    return ::_close(file) == 0 ? 0 : static_cast<int>(_doserrno);
 }
 
 } // namespace runtime
