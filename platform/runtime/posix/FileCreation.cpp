@@ -38,22 +38,6 @@ std::string scratchName(const std::string& directory) {
     return name;
 }
 
-// Whether the file `fd`, just made 0700 in `directory`, has every right of its owner: the umask or
-// the directory's default ACL may have taken some away from the script. Neither changes while a
-// run writes its files, so the first private file of a directory answers for the others.
-bool ownerRightsKept(int fd, const std::string& directory) {
-    thread_local std::string knownDirectory;
-    thread_local bool kept = false;
-    if (directory == knownDirectory)
-        return kept;
-    struct stat made {};
-    if (::fstat(fd, &made) != 0)
-        return false;
-    knownDirectory = directory;
-    kept = (made.st_mode & S_IRWXU) == S_IRWXU;
-    return kept;
-}
-
 } // namespace
 
 int createReplacing(const std::string& path, bool ownerOnly, int& error) {
@@ -87,8 +71,8 @@ int createReplacing(const std::string& path, bool ownerOnly, int& error) {
         error = errno;
         return -1;
     }
-    if ((ownerOnly && !ownerRightsKept(fd, directory) && ::fchmod(fd, S_IRWXU) != 0) ||
-        ::rename(scratch.c_str(), path.c_str()) != 0) {
+    // The umask may not take the owner's own rights away from the script.
+    if ((ownerOnly && ::fchmod(fd, S_IRWXU) != 0) || ::rename(scratch.c_str(), path.c_str()) != 0) {
         error = errno;
         ::close(fd);
         ::unlink(scratch.c_str());
