@@ -228,7 +228,7 @@ char ElegirTerminador(const std::vector<std::string_view>& Muestra, std::size_t 
                 Abierta, [](std::size_t) { return false; },
                 [&](const TCampoPlano& Campo) {
                     Suelta = Suelta ||
-                             (!Campo.Entrecomillado &&
+                             (!Campo.Entrecomillado && Campo.Final > Campo.Valor &&
                               std::memchr(Campo.Valor, '"',
                                           static_cast<std::size_t>(Campo.Final - Campo.Valor)));
                 });
