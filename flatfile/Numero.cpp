@@ -159,48 +159,95 @@ bool EsNumeroImplicito(const char* p, const char* Fin, char Decimal) {
     return p == Fin;
 }
 
-// Digits from `p`, the dots among them dropped, how many.
-std::size_t CifrasSinPuntos(const char*& p, const char* Fin) {
+// Digits from `p`, how many; where `Quitar`, the separators `Quitado` among them dropped.
+std::size_t CifrasSin(const char*& p, const char* Fin, bool Quitar, char Quitado) {
     std::size_t N = 0;
-    for (; p < Fin && (EsDigito(*p) || *p == '.'); ++p)
-        N += *p != '.';
+    for (; p < Fin && (EsDigito(*p) || (Quitar && *p == Quitado)); ++p)
+        N += EsDigito(*p);
     return N;
+}
+
+// Whether the control file's REGEXP_LIKE(value, '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$')
+// holds: the dots group thousands, and only then does its REPLACE drop them.
+bool AgrupaMillares(std::string_view Texto) {
+    const char* p = Texto.data();
+    const char* const Fin = p + Texto.size();
+    const auto Espacios = [&] {
+        while (p < Fin && *p == ' ')
+            ++p;
+    };
+    Espacios();
+    if (p < Fin && *p == '-')
+        ++p;
+    const std::size_t Primeras = Cifras(p, Fin);
+    if (Primeras < 1 || Primeras > 3)
+        return false;
+    std::size_t Grupos = 0;
+    for (; p < Fin && *p == '.'; ++Grupos) {
+        const char* const Grupo = ++p;
+        if (Cifras(p, Fin) < 3)
+            return false;
+        p = Grupo + 3;
+    }
+    if (Grupos == 0)
+        return false;
+    if (p < Fin && *p == ',') {
+        ++p;
+        Cifras(p, Fin);
+    }
+    Espacios();
+    return p == Fin;
 }
 
 } // namespace
 
 TConversionNumero::TConversionNumero(const TReglaNumero& Regla, const TSesionCargador& Sesion)
-    : m_modelo(!Regla.ModeloComaDecimal.empty()), m_decimal(Sesion.Decimal) {
-    const std::string_view Modelo = Regla.ModeloComaDecimal;
+    : m_lectura(!Regla.ModeloComaDecimal.empty()    ? TLectura::comaDecimal
+                : !Regla.ModeloMillaresComa.empty() ? TLectura::millaresComa
+                                                    : TLectura::propia),
+      m_decimal(Sesion.Decimal) {
+    const std::string_view Modelo =
+        m_lectura == TLectura::comaDecimal ? Regla.ModeloComaDecimal : Regla.ModeloMillaresComa;
     const auto D = static_cast<long>(std::min(Modelo.find_first_of("Dd"), Modelo.size()));
     m_enteras = static_cast<std::size_t>(std::count(Modelo.begin(), Modelo.begin() + D, '9'));
     m_decimales = static_cast<std::size_t>(std::count(Modelo.begin() + D, Modelo.end(), '9'));
 }
 
-// With the model: TO_NUMBER(REPLACE(value, '.'), model, 'NLS_NUMERIC_CHARACTERS='',.'''), the
-// dots dropped, a minus sign, at most as many digits before and after the comma as the model's
-// 9s around its D.
+// With a model, as the control file writes it: a decimal comma reads
+// TO_NUMBER(CASE WHEN the dots group thousands THEN REPLACE(value, '.') ELSE value END, model,
+// 'NLS_NUMERIC_CHARACTERS='',.'''), thousands commas TO_NUMBER(REPLACE(value, ','), model,
+// 'NLS_NUMERIC_CHARACTERS=''.,'''): the separator dropped, a minus sign, at most as many digits
+// before and after the decimal character as the model's 9s around its D. A value of separators
+// alone is an empty string once they are dropped, a null.
 const char* TConversionNumero::ErrorLeido(std::string_view Texto) const {
+    const bool ComaDecimal = m_lectura == TLectura::comaDecimal;
+    const bool Quitar =
+        m_lectura == TLectura::millaresComa || (ComaDecimal && AgrupaMillares(Texto));
     Texto = SinBlancos(Texto);
     if (Texto.empty())
         return nullptr;
     const char* p = Texto.data();
     const char* Fin = p + Texto.size();
-    if (!m_modelo)
+    if (m_lectura == TLectura::propia)
         return EsNumeroImplicito(p, Fin, m_decimal) ? nullptr : NumeroNoValido;
-    // Dots and blanks around the value are blanks around it once the dots are dropped.
-    const auto Suelto = [](char c) { return c == '.' || EsBlanco(c); };
+    const char Decimal = ComaDecimal ? ',' : '.';
+    // A separator not dropped stops the digits.
+    const char Quitado = ComaDecimal ? '.' : ',';
+    // Separators and blanks around the value are blanks around it once the separators go.
+    const auto Suelto = [&](char c) { return (Quitar && c == Quitado) || EsBlanco(c); };
     while (p < Fin && Suelto(*p))
         ++p;
     while (Fin > p && Suelto(Fin[-1]))
         --Fin;
-    if (p < Fin && *p == '-')
+    if (p == Fin)
+        return nullptr;
+    if (*p == '-')
         ++p;
-    const std::size_t E = CifrasSinPuntos(p, Fin);
+    const std::size_t E = CifrasSin(p, Fin, Quitar, Quitado);
     std::size_t F = 0;
-    if (p < Fin && *p == ',') {
+    if (p < Fin && *p == Decimal) {
         ++p;
-        F = CifrasSinPuntos(p, Fin);
+        F = CifrasSin(p, Fin, Quitar, Quitado);
     }
     const bool Vale = p == Fin && E + F > 0 && E <= m_enteras && F <= m_decimales;
     return Vale ? nullptr : NumeroNoValido;

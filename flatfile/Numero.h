@@ -28,7 +28,7 @@ public:
     // An empty value is a null and converts. With 16 bytes past it readable, the value most files
     // hold, digits alone or about one decimal character, is told from all its bytes at once.
     const char* Error(std::string_view Texto, std::size_t Relleno = 0) const {
-        if (Relleno >= 16 && Texto.size() <= 16 && !m_modelo && Sencillo(Texto))
+        if (Relleno >= 16 && Texto.size() <= 16 && m_lectura == TLectura::propia && Sencillo(Texto))
             return nullptr;
         return ErrorLeido(Texto);
     }
@@ -49,8 +49,11 @@ private:
                                Texto[static_cast<std::size_t>(__builtin_ctz(Otros))] == m_decimal));
     }
 
-    bool m_modelo;  // TO_NUMBER with the decimal comma's model, not the loader's own conversion
-    char m_decimal; // the session's, for the loader's own conversion
+    // The loader's own conversion, or TO_NUMBER with the model of a decimal comma or of
+    // thousands commas, as the control file writes them.
+    enum class TLectura : std::uint8_t { propia, comaDecimal, millaresComa };
+    TLectura m_lectura;
+    char m_decimal;                             // the session's, for the loader's own conversion
     std::size_t m_enteras = 0, m_decimales = 0; // the model's 9s before and after its D
 };
 

@@ -98,6 +98,11 @@ TEST_F(Comprobar, TheLoadOptionsReadTheFileAsTheControlFileWouldTellTheLoader) {
          "",
          resumen(3, 1, 2, 0)},
         {"1,5;A;\n", {"--coma-decimal"}, "", resumen(1, 0, 1, 0)},
+        // The control file drops a dot only where it groups thousands: 3.5 is refused, not 35.
+        {"1.234,5;A;\n3.5;B;\n",
+         {"--coma-decimal"},
+         "CLIENTES, registro 2: se rechazaría, campo 1 (ID): ORA-01722: invalid number: \"3.5\"\n",
+         resumen(2, 0, 1, 1)},
         {"1;A;01 01 2020 AM\n",
          {"--formato-fecha", "DD MM YYYY AM"},
          "CLIENTES: la máscara \"DD MM YYYY AM\" de la columna ALTA tiene elementos que comprobar "

@@ -61,9 +61,10 @@ TEST(ErrorNumero, TheSessionsOwnConversion) {
     }
 }
 
-// TO_NUMBER(REPLACE(:c, '.'), model, 'NLS_NUMERIC_CHARACTERS='',.'''), as the control file
-// writes a decimal comma: Oracle Database SQL Language Reference, "TO_NUMBER" and "Number
-// Format Models" (9 a digit, D the decimal character).
+// TO_NUMBER(CASE WHEN the dots group thousands THEN REPLACE(:c, '.') ELSE :c END, model,
+// 'NLS_NUMERIC_CHARACTERS='',.'''), as the control file writes a decimal comma: Oracle Database
+// SQL Language Reference, "TO_NUMBER", "REGEXP_LIKE" and "Number Format Models" (9 a digit, D
+// the decimal character, and no G: a group separator left in the value is refused).
 TEST(ErrorNumero, TheDecimalCommaModel) {
     TReglaNumero coma;
     coma.ModeloComaDecimal = "9999D99";
@@ -72,17 +73,11 @@ TEST(ErrorNumero, TheDecimalCommaModel) {
         const char* valor;
         const char* error;
     } casos[] = {
-        {"1.234,50", nullptr},
-        {"12,5", nullptr},
-        {"7", nullptr},
-        {"-7", nullptr},
-        {"12.5", nullptr}, // the dot dropped: 125, as the loader would
-                           // load it
-        {"1.000,00 €", invalido},
-        {"1,2,3", invalido},
-        {"12345", invalido},
-        {"1,234", invalido},
-        {"", nullptr},
+        {"1.234,50", nullptr},    {"12,5", nullptr},   {"7", nullptr},
+        {"-7", nullptr},          {"12.5", invalido}, // the dot groups no thousands and stays:
+                                                      // refused, not read as 125
+        {"1.000,00 €", invalido}, {"1,2,3", invalido}, {"12345", invalido},
+        {"1,234", invalido},      {"", nullptr},
     };
     for (const auto& c : casos)
         EXPECT_STREQ(ErrorNumero(c.valor, coma, america), c.error) << c.valor;
@@ -101,9 +96,10 @@ TEST(SesionCargador, FromNlsLang) {
     EXPECT_EQ(TSesionCargador::DeNlsLang("american_germany").Decimal, ',');
 }
 
-// REPLACE drops every dot before the model reads the value, wherever it stands: around the
-// value, after the sign, next to the comma, among the digits.
-TEST(ErrorNumero, TheModelReadsTheValueWithoutItsDots) {
+// The dots go only where REGEXP_LIKE(:c, '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') holds:
+// one to three digits, then groups of a dot and three; any other dot stays and the model refuses
+// it.
+TEST(ErrorNumero, TheDotsGoOnlyWhereTheyGroupThousands) {
     TReglaNumero coma;
     coma.ModeloComaDecimal = "9999D99";
     const TSesionCargador america;
@@ -111,13 +107,36 @@ TEST(ErrorNumero, TheModelReadsTheValueWithoutItsDots) {
         const char* valor;
         const char* error;
     } casos[] = {
-        {".5", nullptr},          {"5.", nullptr},       {"-.5", nullptr},
-        {". 5", nullptr},         {"5 .", nullptr},      {".,5", nullptr},
-        {"1.,5", nullptr},        {"1,.5", nullptr},     {"1.2.3,45", nullptr},
-        {"12.345.678", invalido}, {"1 .5", invalido},    {"1,234", invalido},
-        {"-", invalido},          {"- 5", invalido},     {"9.9.9.9,9.9", nullptr},
-        {"99999,9", invalido},    {"1,2.3.4", invalido},
+        {"1.234", nullptr},     {"1.234,5", nullptr},     {"-1.234,56", nullptr},
+        {" 1.234,5 ", nullptr}, {"12.345.678", invalido}, {"1.2345", invalido},
+        {"1.23", invalido},     {"1234.567", invalido},   {".5", invalido},
+        {"5.", invalido},       {"-.5", invalido},        {".,5", invalido},
+        {"...", invalido},      {"1 .234", invalido},     {"9.9.9.9,9.9", invalido},
+        {"-", invalido},        {"- 5", invalido},        {"99999,9", invalido},
     };
     for (const auto& c : casos)
         EXPECT_STREQ(ErrorNumero(c.valor, coma, america), c.error) << c.valor;
+}
+
+// TO_NUMBER(REPLACE(:c, ','), model, 'NLS_NUMERIC_CHARACTERS=''.,'''), as the control file writes
+// thousands commas: every comma dropped, a point the decimal character; a value of commas alone
+// is an empty string, a null.
+TEST(ErrorNumero, TheThousandsCommasModel) {
+    TReglaNumero millares;
+    millares.ModeloMillaresComa = "99999999D99";
+    const TSesionCargador espana = TSesionCargador::DeNlsLang("SPANISH_SPAIN.AL32UTF8");
+    const struct {
+        const char* valor;
+        const char* error;
+    } casos[] = {
+        {"1,234.50", nullptr},   {"1,234,567.89", nullptr},
+        {"250,000", nullptr},    {"-1,234.5", nullptr},
+        {"12.5", nullptr},       {",5", nullptr},
+        {",", nullptr},          {"", nullptr},
+        {"1.234,5", invalido},   {"1.2.3", invalido},
+        {"1,234.567", invalido}, {"12 345", invalido},
+        {"1e5", invalido},       {"123,456,789", invalido},
+    };
+    for (const auto& c : casos)
+        EXPECT_STREQ(ErrorNumero(c.valor, millares, espana), c.error) << c.valor;
 }
