@@ -64,7 +64,10 @@ TEST(ErrorNumero, TheSessionsOwnConversion) {
 // TO_NUMBER(CASE WHEN the dots group thousands THEN REPLACE(:c, '.') ELSE :c END, model,
 // 'NLS_NUMERIC_CHARACTERS='',.'''), as the control file writes a decimal comma: Oracle Database
 // SQL Language Reference, "TO_NUMBER", "REGEXP_LIKE" and "Number Format Models" (9 a digit, D
-// the decimal character, and no G: a group separator left in the value is refused).
+// the decimal character, and no G: a group separator left in the value is refused). The dots go
+// only where REGEXP_LIKE(:c, '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') holds: one to three
+// digits, then groups of a dot and three; any other dot stays, and 12.5 is refused, not read as
+// 125.
 TEST(ErrorNumero, TheDecimalCommaModel) {
     TReglaNumero coma;
     coma.ModeloComaDecimal = "9999D99";
@@ -73,11 +76,20 @@ TEST(ErrorNumero, TheDecimalCommaModel) {
         const char* valor;
         const char* error;
     } casos[] = {
-        {"1.234,50", nullptr},    {"12,5", nullptr},   {"7", nullptr},
-        {"-7", nullptr},          {"12.5", invalido}, // the dot groups no thousands and stays:
-                                                      // refused, not read as 125
-        {"1.000,00 €", invalido}, {"1,2,3", invalido}, {"12345", invalido},
-        {"1,234", invalido},      {"", nullptr},
+        {"1.234,50", nullptr},  {"12,5", nullptr},
+        {"7", nullptr},         {"-7", nullptr},
+        {"", nullptr},          {"1.234", nullptr},
+        {"-1.234,56", nullptr}, {" 1.234,5 ", nullptr},
+        {"12.5", invalido},     {"1.000,00 €", invalido},
+        {"1,2,3", invalido},    {"12345", invalido},
+        {"1,234", invalido},    {"12.345.678", invalido},
+        {"1.2345", invalido},   {"1.23", invalido},
+        {"1234.567", invalido}, {".5", invalido},
+        {"5.", invalido},       {"-.5", invalido},
+        {".,5", invalido},      {"...", invalido},
+        {"1 .234", invalido},   {"9.9.9.9,9.9", invalido},
+        {"-", invalido},        {"- 5", invalido},
+        {"99999,9", invalido},
     };
     for (const auto& c : casos)
         EXPECT_STREQ(ErrorNumero(c.valor, coma, america), c.error) << c.valor;
@@ -94,28 +106,6 @@ TEST(SesionCargador, FromNlsLang) {
     EXPECT_EQ(nada.Idioma, TSesionCargador::TIdioma::ingles);
     EXPECT_EQ(nada.Decimal, '.');
     EXPECT_EQ(TSesionCargador::DeNlsLang("american_germany").Decimal, ',');
-}
-
-// The dots go only where REGEXP_LIKE(:c, '^ *-?[0-9]{1,3}([.][0-9]{3})+(,[0-9]*)? *$') holds:
-// one to three digits, then groups of a dot and three; any other dot stays and the model refuses
-// it.
-TEST(ErrorNumero, TheDotsGoOnlyWhereTheyGroupThousands) {
-    TReglaNumero coma;
-    coma.ModeloComaDecimal = "9999D99";
-    const TSesionCargador america;
-    const struct {
-        const char* valor;
-        const char* error;
-    } casos[] = {
-        {"1.234", nullptr},     {"1.234,5", nullptr},     {"-1.234,56", nullptr},
-        {" 1.234,5 ", nullptr}, {"12.345.678", invalido}, {"1.2345", invalido},
-        {"1.23", invalido},     {"1234.567", invalido},   {".5", invalido},
-        {"5.", invalido},       {"-.5", invalido},        {".,5", invalido},
-        {"...", invalido},      {"1 .234", invalido},     {"9.9.9.9,9.9", invalido},
-        {"-", invalido},        {"- 5", invalido},        {"99999,9", invalido},
-    };
-    for (const auto& c : casos)
-        EXPECT_STREQ(ErrorNumero(c.valor, coma, america), c.error) << c.valor;
 }
 
 // TO_NUMBER(REPLACE(:c, ','), model, 'NLS_NUMERIC_CHARACTERS=''.,'''), as the control file writes
