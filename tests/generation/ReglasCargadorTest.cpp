@@ -112,7 +112,7 @@ TEST(ReglasCargador, LongLobRecordsGetABindArrayAndReadBufferThatHoldThem) {
         // 70 * (4000 + 3) + 2: with a LOB length given, the whole record is counted.
         {"long text with the option", 0, 100000, tabla(std::vector<TColumnaCarga>(70, texto)),
          "OPTIONS (BINDSIZE=280212, READSIZE=280212)"},
-        // Without a LOB length the window's bytes stay: the columns' own lengths are the Parts'.
+        // Without a LOB length the window's bytes stay, however long the columns are.
         {"long text alone", 0, 0, tabla(std::vector<TColumnaCarga>(70, texto)), ""},
     };
     for (const Caso& c : casos) {

@@ -134,9 +134,11 @@ int createReplacing(const std::string& path, bool ownerOnly, int& error) {
 int writeAll(int file, const char* data, std::size_t size) {
     while (size > 0) {
         const unsigned int chunk = static_cast<unsigned int>(std::min<std::size_t>(size, INT_MAX));
+        _doserrno = 0;
         const int written = ::_write(file, data, chunk);
+        // A disk that fills is the C library's ENOSPC, with no system code behind it.
         if (written < 0)
-            return static_cast<int>(_doserrno);
+            return _doserrno != 0 ? static_cast<int>(_doserrno) : ERROR_DISK_FULL;
         data += written;
         size -= static_cast<std::size_t>(written);
     }
