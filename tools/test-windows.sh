@@ -20,4 +20,5 @@ QT_QPA_FONTDIR='Z:\usr\share\wine\fonts' ctest --test-dir build/windows --output
 cmake --build build/windows --target windows-download-check
 # The start-up against an empty window of the same Qt, printed for the log of every run: a
 # figure to read, not a test, since wine's times on a shared machine vary.
-cmake --build build/windows --target bench-windows-startup
+cmake --build build/windows --target bench-windows-startup ||
+    echo "test-windows: the start-up benchmark did not run to its end (a figure, not a test)" >&2
