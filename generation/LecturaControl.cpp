@@ -208,10 +208,17 @@ TControlLeido LeerArchivoControl(const std::string& Texto) {
     TControlLeido Leido;
     using C = TPieza::TClase;
     if (l.Tomar("OPTIONS")) {
+        // The sizes of the bind array change nothing of how a record reads.
         l.PedirSigno('(');
-        l.Pedir("SKIP");
-        l.PedirSigno('=');
-        Leido.Saltar = l.Numero("el número de SKIP");
+        do {
+            const bool Saltar = l.Tomar("SKIP");
+            if (!Saltar && !l.Tomar("BINDSIZE") && !l.Tomar("READSIZE"))
+                l.Rechazar("se esperaba SKIP, BINDSIZE o READSIZE");
+            l.PedirSigno('=');
+            const std::size_t Numero = l.Numero("un número");
+            if (Saltar)
+                Leido.Saltar = Numero;
+        } while (l.TomarSigno(','));
         l.PedirSigno(')');
     }
     l.Pedir("LOAD");
@@ -268,6 +275,11 @@ TControlLeido LeerArchivoControl(const std::string& Texto) {
             Campo.Clausula = TCampoControl::TClausula::fecha;
             Campo.Mascara = l.Literal("la máscara entre comillas");
         } else if (l.Tomar("TIMESTAMP")) {
+            if (l.Tomar("WITH")) {
+                l.Tomar("LOCAL");
+                l.Pedir("TIME");
+                l.Pedir("ZONE");
+            }
             Campo.Clausula = TCampoControl::TClausula::timestamp;
             Campo.Mascara = l.Literal("la máscara entre comillas");
         } else if (l.Actual().Clase == C::comillasDobles) {

@@ -74,6 +74,19 @@ TEST(LecturaControl, AHandEditWithinTheSameClausesAndWhatIsRefused) {
     EXPECT_EQ(leido.Campos[1].Longitud, 300u);
     EXPECT_EQ(leido.Campos[2].Mascara, "DD/MM/YYYY");
 
+    // Utilities, "OPTIONS Clause" (SKIP, BINDSIZE, READSIZE, in any order) and "Datetime and
+    // Interval Data Types" (TIMESTAMP WITH [LOCAL] TIME ZONE "mask"), as a long record or a
+    // column with a zone has them written.
+    const TControlLeido opciones = LeerArchivoControl(
+        "OPTIONS (BINDSIZE=300263, SKIP=2, READSIZE=300263)\nLOAD DATA\nINFILE 'e.txt'\n"
+        "INTO TABLE T APPEND\nFIELDS TERMINATED BY ';'\n(A TIMESTAMP WITH TIME ZONE "
+        "\"YYYY-MM-DD HH24:MI TZH:TZM\", B TIMESTAMP WITH LOCAL TIME ZONE \"YYYY TZH:TZM\")\n");
+    EXPECT_EQ(opciones.Saltar, 2u);
+    ASSERT_EQ(opciones.Campos.size(), 2u);
+    EXPECT_EQ(opciones.Campos[0].Clausula, TCampoControl::TClausula::timestamp);
+    EXPECT_EQ(opciones.Campos[0].Mascara, "YYYY-MM-DD HH24:MI TZH:TZM");
+    EXPECT_EQ(opciones.Campos[1].Clausula, TCampoControl::TClausula::timestamp);
+
     const std::string base = "LOAD DATA\nINFILE \"/d/e.txt\"\nINTO TABLE T APPEND\n"
                              "FIELDS TERMINATED BY \";\"\n";
     const struct {
@@ -93,6 +106,8 @@ TEST(LecturaControl, AHandEditWithinTheSameClausesAndWhatIsRefused) {
                                                         "fix 80; comprobar solo lee las cláusulas "
                                                         "que generar escribe"},
         {base + "(A", "línea 5: se esperaba \")\", y el archivo se acaba"},
+        {"OPTIONS (ROWS=64)\n" + base, "línea 1: se esperaba SKIP, BINDSIZE o READSIZE, no ROWS; "
+                                       "comprobar solo lee las cláusulas que generar escribe"},
         {"LOAD DATA\nINFILE \"/d/e.txt", "línea 2: unas comillas no se cierran"},
     };
     for (const auto& c : casos)
