@@ -241,8 +241,8 @@ private:
                     Clase = TClaseHallazgo::valorLargo;
                     Error = "ORA-12899: value too large for column";
                     Tope = Columna.Longitud;
-                } else if (!Valor.empty() && Valor.back() == '\r' && !m_finCrLf &&
-                           Leido.Numero + 1 == m_numeroColumnas) {
+                } else if (!Leido.Entrecomillado && !Valor.empty() && Valor.back() == '\r' &&
+                           !m_finCrLf && Leido.Numero + 1 == m_numeroColumnas) {
                     Clase = TClaseHallazgo::crEnDato;
                 }
                 break;

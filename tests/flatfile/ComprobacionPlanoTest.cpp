@@ -70,6 +70,10 @@ TEST(ComprobacionPlano, RecordsReadAsTheLoaderReadsThem) {
          "1;Ana;01/02/2024\r\n2;Ana\r\n", "1:fecha 2:faltan ", 2, 0, 0, 2},
         {"the CR loads into a text column", "1;;Ana\r\n", "1:cr ", 1, 0, 1, 0,
          [](TLecturaPlano&, std::vector<TTratamiento>& c) { std::swap(c[1], c[2]); }},
+        // Blanks, a CR among them, after the closing quote are skipped: nothing of it loads.
+        {"Fields Using OPTIONALLY ENCLOSED BY: the CR after the closing quote", "1;;\"Ana\"\r\n",
+         "", 1, 0, 1, 0,
+         [](TLecturaPlano&, std::vector<TTratamiento>& c) { std::swap(c[1], c[2]); }},
         {"str '\\r\\n': a bare LF is data", "1;\"Ana\nB\";01/02/2024\r\n2;Eva;01/02/2024\r\n", "",
          2, 0, 2, 0, [](TLecturaPlano& l, std::vector<TTratamiento>&) { l.Forma.FinCrLf = true; }},
         {"Stream Record Format on Windows: the first record's end",
