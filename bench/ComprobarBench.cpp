@@ -85,13 +85,22 @@ struct Plano {
     std::uintmax_t tamano = 0;
 };
 
+// Each file is made at its first use, so that a filtered run writes only its own.
 const Plano& plano(TContenido Contenido) {
-    static const Plano rechazos(TContenido::rechazos);
-    static const Plano limpio(TContenido::limpio);
+    switch (Contenido) {
+    case TContenido::rechazos: {
+        static const Plano rechazos(TContenido::rechazos);
+        return rechazos;
+    }
+    case TContenido::limpio: {
+        static const Plano limpio(TContenido::limpio);
+        return limpio;
+    }
+    case TContenido::lineasLargas:
+        break;
+    }
     static const Plano largas(TContenido::lineasLargas);
-    return Contenido == TContenido::rechazos ? rechazos
-           : Contenido == TContenido::limpio ? limpio
-                                             : largas;
+    return largas;
 }
 
 struct Uso {
